@@ -1,0 +1,96 @@
+// A toolkit with no display and no clock, for driving the core in tests.
+#include "fake_toolkit.h"
+
+#include <algorithm>
+
+namespace grevo::testing {
+
+FakeToolkit::FakeToolkit() {
+    for (int i = 0; i < kCellCount; ++i) {
+        cells_[i] = isRingCell(i) ? kGreen : kBlack;
+    }
+    captions_ = {{Label::Lblscore1, "Score :"},
+                 {Label::Lblscore2, " 0"},
+                 {Label::Lbllevel1, "Level :"},
+                 {Label::Lbllevel2, " 1"},
+                 {Label::Lblohje, std::string(kStartMessage)}};
+    visible_ = {{Label::Lblscore1, false},
+                {Label::Lblscore2, false},
+                {Label::Lbllevel1, false},
+                {Label::Lbllevel2, false},
+                {Label::Lblohje, true}};
+}
+
+bool FakeToolkit::valid(int cell) const {
+    if (cell >= 0 && cell < kCellCount) {
+        return true;
+    }
+    badIndices_.push_back(cell);
+    return false;
+}
+
+void FakeToolkit::setCellColour(int cell, CellColour colour) {
+    if (valid(cell)) {
+        cells_[cell] = colour;
+        ++paints_;
+    }
+}
+
+CellColour FakeToolkit::cellColour(int cell) const {
+    return valid(cell) ? cells_[cell] : kBlack;
+}
+
+void FakeToolkit::showCell(int cell) {
+    valid(cell);
+}
+
+void FakeToolkit::setCaption(Label label, std::string_view text) {
+    captions_[label] = text;
+}
+
+void FakeToolkit::setLabelVisible(Label label, bool visible) {
+    visible_[label] = visible;
+}
+
+void FakeToolkit::setButtonVisible(bool visible) {
+    button_ = visible;
+}
+
+void FakeToolkit::setTimerEnabled(Timer timer, bool enabled) {
+    timers_[static_cast<int>(timer)] = enabled;
+}
+
+void FakeToolkit::setKeySurfaceEnabled(bool enabled) {
+    keySurface_ = enabled;
+}
+
+Switches FakeToolkit::switches() const {
+    Switches s;
+    s.tmr1 = timerEnabled(Timer::Tmr1);
+    s.tmr2 = timerEnabled(Timer::Tmr2);
+    s.tmr3 = timerEnabled(Timer::Tmr3);
+    s.keySurface = keySurface_;
+    s.button = button_;
+    s.message = visible(Label::Lblohje);
+    s.messageText = caption(Label::Lblohje);
+    for (std::size_t i = 0; i < kScoreLabels.size(); ++i) {
+        s.scoreLabels[i] = visible(kScoreLabels[i]);
+    }
+    return s;
+}
+
+int FakeToolkit::count(CellColour colour) const {
+    return static_cast<int>(std::count(cells_.begin(), cells_.end(), colour));
+}
+
+double ScriptedRandom::next() {
+    ++draws_;
+    if (queue_.empty()) {
+        return 0.0;
+    }
+    const double r = queue_.front();
+    queue_.pop_front();
+    return r;
+}
+
+}  // namespace grevo::testing
