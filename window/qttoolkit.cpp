@@ -1,0 +1,124 @@
+// The Qt side of the game.
+#include "qttoolkit.h"
+
+namespace grevo {
+
+namespace {
+
+void setUp(QTimer& timer, Timer which) {
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(intervalOf(which));
+}
+
+}  // namespace
+
+QtToolkit::QtToolkit(frmgrevo& window, IdleTimer::Clock clock)
+    : window_(window), tmr1_(intervalOf(Timer::Tmr1), std::move(clock)) {
+    tmr1_.setEnabled(true);
+    setUp(tmr2_, Timer::Tmr2);
+    setUp(tmr3_, Timer::Tmr3);
+}
+
+void QtToolkit::drive(Game& game) {
+    game_ = &game;
+    game.load();
+    QObject::connect(&tmr2_, &QTimer::timeout, &window_, [this] {
+        deliverIdleDraws();
+        game_->tick();
+    });
+    QObject::connect(&tmr3_, &QTimer::timeout, &window_, [this] {
+        deliverIdleDraws();
+        game_->pauseTimer();
+    });
+    QObject::connect(&window_.Cmd1(), &QPushButton::clicked, &window_, [this] {
+        deliverIdleDraws();
+        game_->continueClicked();
+    });
+    window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
+        deliverIdleDraws();
+        game_->keyDown(keyCode, shift);
+    });
+}
+
+void QtToolkit::deliverIdleDraws() {
+    for (std::int64_t due = tmr1_.takeDue(); due > 0; --due) {
+        game_->idleTimer();
+    }
+}
+
+void QtToolkit::setCellColour(int cell, CellColour colour) {
+    window_.lbl1().setColour(cell, colour);
+}
+
+CellColour QtToolkit::cellColour(int cell) const {
+    return window_.lbl1().colour(cell);
+}
+
+// The drawn grid shows every cell from the start and never hides one.
+void QtToolkit::showCell(int /*cell*/) {}
+
+void QtToolkit::setCaption(Label label, std::string_view text) {
+    window_.label(label).setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+}
+
+void QtToolkit::setLabelVisible(Label label, bool visible) {
+    window_.label(label).setVisible(visible);
+}
+
+void QtToolkit::setButtonVisible(bool visible) {
+    window_.Cmd1().setVisible(visible);
+}
+
+// QTimer::start() restarts a running timer; a key held down with a fast auto-repeat would then
+// hold the tick back for as long as it is held.
+void QtToolkit::setTimerEnabled(Timer timer, bool enabled) {
+    if (timer == Timer::Tmr1) {
+        tmr1_.setEnabled(enabled);
+        return;
+    }
+    QTimer& qtimer = timer == Timer::Tmr2 ? tmr2_ : tmr3_;
+    if (!enabled) {
+        qtimer.stop();
+    } else if (!qtimer.isActive()) {
+        qtimer.start();
+    }
+}
+
+// A widget that is disabled loses the focus and does not get it back when enabled again, so it
+// is handed back here: keys must reach Pic1 without a click whenever it is enabled.
+void QtToolkit::setKeySurfaceEnabled(bool enabled) {
+    KeySurface& pic1 = window_.Pic1();
+    pic1.setEnabled(enabled);
+    if (enabled) {
+        pic1.setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool QtToolkit::timerEnabled(Timer timer) const {
+    switch (timer) {
+        case Timer::Tmr1:
+            return tmr1_.enabled();
+        case Timer::Tmr2:
+            return tmr2_.isActive();
+        case Timer::Tmr3:
+            return tmr3_.isActive();
+    }
+    return false;
+}
+
+Switches QtToolkit::switches() const {
+    Switches s;
+    s.tmr1 = timerEnabled(Timer::Tmr1);
+    s.tmr2 = timerEnabled(Timer::Tmr2);
+    s.tmr3 = timerEnabled(Timer::Tmr3);
+    s.keySurface = window_.Pic1().isEnabled();
+    s.button = !window_.Cmd1().isHidden();
+    s.message = !window_.label(Label::Lblohje).isHidden();
+    s.messageText = window_.label(Label::Lblohje).text().toStdString();
+    for (std::size_t i = 0; i < kScoreLabels.size(); ++i) {
+        s.scoreLabels[i] = !window_.label(kScoreLabels[i]).isHidden();
+    }
+    return s;
+}
+
+}  // namespace grevo

@@ -1,0 +1,48 @@
+// The Qt side of the game: carries out the core's toolkit calls on the window and hands the
+// window's events to the core, one at a time.
+#pragma once
+
+#include <QTimer>
+
+#include "frmgrevo.h"
+#include "game.h"
+#include "idletimer.h"
+#include "playstate.h"
+#include "toolkit.h"
+
+namespace grevo {
+
+class QtToolkit final : public Toolkit {
+  public:
+    // Takes the switches of the window's layout: Tmr1 enabled from now, Tmr2 and Tmr3 disabled.
+    explicit QtToolkit(
+        frmgrevo& window, IdleTimer::Clock clock = [] { return std::chrono::steady_clock::now(); });
+
+    // Runs the game's Load event, then delivers the window's events to `game` for as long as
+    // both live.
+    void drive(Game& game);
+
+    void setCellColour(int cell, CellColour colour) override;
+    CellColour cellColour(int cell) const override;
+    void showCell(int cell) override;
+    void setCaption(Label label, std::string_view text) override;
+    void setLabelVisible(Label label, bool visible) override;
+    void setButtonVisible(bool visible) override;
+    void setTimerEnabled(Timer timer, bool enabled) override;
+    void setKeySurfaceEnabled(bool enabled) override;
+
+    bool timerEnabled(Timer timer) const;
+    Switches switches() const;
+
+  private:
+    // Tmr1 wakes nobody: the idle draws that fell due are made here, before any later event.
+    void deliverIdleDraws();
+
+    frmgrevo& window_;
+    Game* game_ = nullptr;
+    IdleTimer tmr1_;
+    QTimer tmr2_;
+    QTimer tmr3_;
+};
+
+}  // namespace grevo
