@@ -98,7 +98,7 @@ void frmgrevo::centreOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    QRect frame = geometry();
+    QRect frame = frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QScreen>
 
 #include "layout.h"
 #include "real_game.h"
@@ -34,6 +35,13 @@ TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
     EXPECT_EQ(at(image, 800, 536), kBlackPixel);
     EXPECT_FALSE(g.window.windowIcon().isNull());
     EXPECT_EQ(g.window.windowIcon().availableSizes(), (QList<QSize>{QSize(32, 32), QSize(16, 16)}));
+}
+
+TEST(Layout, WindowOpensInTheMiddleOfTheScreen) {
+    RealGame g;
+    g.window.centreOnScreen();
+    const QPoint screenCentre = g.window.screen()->availableGeometry().center();
+    EXPECT_LE((g.window.frameGeometry().center() - screenCentre).manhattanLength(), 1);
 }
 
 TEST(Layout, EveryControlLiesWhereItShouldAndShowsAsAtLoad) {
