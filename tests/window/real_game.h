@@ -2,6 +2,7 @@
 // send events through the window system.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTest>
 
@@ -22,8 +23,9 @@ struct RealGame {
         toolkit.drive(game);
         window.show();
         window.activateWindow();
-        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&window);
+        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window)) {
+            ADD_FAILURE() << "the window did not become active";
+        }
     }
 
     // A key pressed and released in the window, routed to whichever control has the focus.
