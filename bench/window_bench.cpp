@@ -1,0 +1,220 @@
+// The repaints that follow the core's handlers in the real window: each handler runs, then the
+// window paints what it made dirty at once. Runs on Qt's offscreen platform unless
+// QT_QPA_PLATFORM names another, e.g. xcb under Xvfb for the X server's share.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QWindow>
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+#include "frmgrevo.h"
+#include "game.h"
+#include "numbertext.h"
+#include "qttoolkit.h"
+#include "ringrandom.h"
+#include "route.h"
+
+namespace {
+
+using namespace grevo;
+using Clock = std::chrono::steady_clock;
+
+// Adds up the area of every paint event, the grid's apart: the repainted area is what a change
+// costs on screen, whatever the time says.
+class PaintMeter final : public QObject {
+  public:
+    explicit PaintMeter(const QWidget& grid) : grid_(grid) {}
+
+    long long gridArea = 0;
+    long long windowArea = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            long long area = 0;
+            for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+                area += static_cast<long long>(rect.width()) * rect.height();
+            }
+            windowArea += area;
+            if (watched == &grid_) {
+                gridArea += area;
+            }
+        }
+        return false;
+    }
+
+  private:
+    const QWidget& grid_;
+};
+
+// The window, the toolkit and the game as app/main.cpp joins them, except that the event loop
+// never runs: the handlers are called directly and the pending paints made on demand.
+struct Stage {
+    Stage() {
+        game.load();
+        window.show();
+        while (!window.windowHandle()->isExposed()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+        paintNow();
+        qApp->installEventFilter(&meter);
+    }
+    ~Stage() { qApp->removeEventFilter(&meter); }
+
+    // The updates that the handler asked for are painted and flushed before this returns.
+    void paintNow() { QCoreApplication::sendPostedEvents(); }
+
+    // in: a handler. out: its time with the repaint it caused, the area painted added to the
+    // state's counters.
+    template <typename Handler>
+    double timed(Handler handler) {
+        meter.gridArea = 0;
+        meter.windowArea = 0;
+        const auto start = Clock::now();
+        handler();
+        paintNow();
+        const auto took = Clock::now() - start;
+        gridArea += meter.gridArea;
+        windowArea += meter.windowArea;
+        return std::chrono::duration<double>(took).count();
+    }
+
+    bool ticking() const { return toolkit.timerEnabled(Timer::Tmr2); }
+    bool paused() const { return toolkit.timerEnabled(Timer::Tmr3); }
+
+    // Left from the start cell: 14 advances, each painted, up to the wall.
+    void runToWall() {
+        game.keyDown(kKeyLeft, 0);
+        for (int i = 0; i < 14; ++i) {
+            game.tick();
+            paintNow();
+        }
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["grid_px"] =
+            benchmark::Counter(static_cast<double>(gridArea), benchmark::Counter::kAvgIterations);
+        state.counters["window_px"] =
+            benchmark::Counter(static_cast<double>(windowArea), benchmark::Counter::kAvgIterations);
+    }
+
+    frmgrevo window;
+    bench::RingRandom random;
+    QtToolkit toolkit{window};
+    Game game{toolkit, random};
+    PaintMeter meter{window.lbl1()};
+    long long gridArea = 0;
+    long long windowArea = 0;
+};
+
+// One advance along a route that never crashes: one cell and the score caption repainted. The
+// level end that comes every 1000 ticks is a whole-field repaint; it is played, not counted.
+void BM_AdvanceRepaint(benchmark::State& state) {
+    Stage stage;
+    const std::vector<int> route = testing::levelRoute();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        double took = 0;
+        for (bool counted = false; !counted;) {
+            // The key is painted on its own, as the event loop would between key and tick.
+            stage.game.keyDown(static_cast<std::int16_t>(route[next++]), 0);
+            stage.paintNow();
+            const long long grid = stage.gridArea;
+            const long long window = stage.windowArea;
+            took = stage.timed([&] { stage.game.tick(); });
+            counted = !stage.paused();
+            if (!counted) {
+                stage.gridArea = grid;
+                stage.windowArea = window;
+                stage.game.pauseTimer();
+                stage.paintNow();
+                next = 0;
+            }
+        }
+        if (!stage.ticking()) {
+            state.SkipWithError("the route crashed");
+            break;
+        }
+        state.SetIterationTime(took);
+    }
+    stage.report(state);
+}
+BENCHMARK(BM_AdvanceRepaint)->UseManualTime();
+
+// An advance's two repaints apart: the cell it enters and the score caption it rewrites, each
+// through the toolkit call the core makes.
+void BM_CellRepaint(benchmark::State& state) {
+    Stage stage;
+    bool lit = false;
+    for (auto _ : state) {
+        lit = !lit;
+        state.SetIterationTime(stage.timed(
+            [&] { stage.toolkit.setCellColour(kStartCell + 1, lit ? kGreen : kBlack); }));
+    }
+    stage.report(state);
+}
+BENCHMARK(BM_CellRepaint)->UseManualTime();
+
+void BM_ScoreRepaint(benchmark::State& state) {
+    Stage stage;
+    stage.toolkit.setLabelVisible(Label::Lblscore2, true);
+    stage.paintNow();
+    std::int64_t score = 0;
+    for (auto _ : state) {
+        ++score;
+        state.SetIterationTime(
+            stage.timed([&] { stage.toolkit.setCaption(Label::Lblscore2, numberText(score)); }));
+    }
+    stage.report(state);
+}
+BENCHMARK(BM_ScoreRepaint)->UseManualTime();
+
+// The crash tick: every green cell turns red and Continue appears, one whole-field repaint.
+void BM_CrashRepaint(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) {
+        stage.runToWall();
+        const double took = stage.timed([&] { stage.game.tick(); });
+        if (stage.ticking()) {
+            state.SkipWithError("the line did not crash");
+            break;
+        }
+        state.SetIterationTime(took);
+        stage.game.continueClicked();
+        stage.paintNow();
+    }
+    stage.report(state);
+}
+BENCHMARK(BM_CrashRepaint)->UseManualTime();
+
+// Continue after a crash: the wreck and the trail black again, the ring green.
+void BM_NewGameRepaint(benchmark::State& state) {
+    Stage stage;
+    for (auto _ : state) {
+        stage.runToWall();
+        stage.game.tick();
+        stage.paintNow();
+        state.SetIterationTime(stage.timed([&] { stage.game.continueClicked(); }));
+    }
+    stage.report(state);
+}
+BENCHMARK(BM_NewGameRepaint)->UseManualTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
