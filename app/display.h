@@ -4,9 +4,6 @@
 
 namespace grevo {
 
-// The reverse-DNS name of the application: the desktop entry, the icons and the metadata use it.
-inline constexpr char kApplicationId[] = "org.grevo.Grevo";
-
 // Call before the QApplication is made: from then on, a display that cannot be opened ends the
 // program with one line on standard error and status 1.
 void failClearlyWithoutDisplay();

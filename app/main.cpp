@@ -1,6 +1,7 @@
 // Grevo: creates the window and the game, joins them and runs the event loop.
 #include <QApplication>
 
+#include "appid.h"
 #include "display.h"
 #include "frmgrevo.h"
 #include "game.h"
