@@ -115,7 +115,16 @@ Game::Game(const Desktop& desktop, const std::string& binary) : desktop_(desktop
 }
 
 Image Game::screenshot() const {
-    return parseXwd(desktop_.tool({"xwd", "-silent", "-id", window_}));
+    const Result shot = run({"xwd", "-silent", "-id", window_}, desktop_.environment());
+    if (shot.ending.exited && shot.ending.status == 0) {
+        return parseXwd(shot.out);
+    }
+    // A window that went away is told apart from a game that went away.
+    const std::optional<Ending> ending = process_->waitFor(0ms);
+    throw std::runtime_error(
+        "no screenshot of window " + window_ + " (" + shot.err + "); the game " +
+        (ending ? "ended with " + describe(*ending) + ": " + process_->standardError()
+                : std::string("still runs")));
 }
 
 std::optional<Image> Game::waitFor(const Test& test, std::chrono::milliseconds timeout) const {

@@ -54,6 +54,13 @@ Seen cellAt(const Image& image, int cell) {
     return pixel == kRed ? Seen::Red : Seen::Other;
 }
 
+bool lineEntered(const Image& image, int cell) {
+    const Screen screen = screenOf(image);
+    const Seen seen = cellAt(image, cell);
+    return (screen == Screen::Running && seen == Seen::Green) ||
+           (screen == Screen::Crashed && seen == Seen::Red);
+}
+
 int greenRun(const Image& image, int cell) {
     int n = 0;
     for (int c = cell; columnOf(c) >= columnOf(cell) && cellAt(image, c) == Seen::Green; ++c) {

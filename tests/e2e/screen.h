@@ -12,6 +12,8 @@ enum class Seen { Black, Green, Red, Other };
 
 // in: cell 0..4999. out: the colour at its middle.
 Seen cellAt(const Image& image, int cell);
+// out: the line has been in `cell` in this game: it is green while play runs, red after the crash.
+bool lineEntered(const Image& image, int cell);
 // out: how many cells in a row, left to right from `cell` on, are green.
 int greenRun(const Image& image, int cell);
 

@@ -107,8 +107,7 @@ class Flood : public ::testing::Test {
         ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
         send({"Left"});
         EXPECT_TRUE(game.waitFor([](const Image& image) {
-            return screenOf(image) == Screen::Running &&
-                   cellAt(image, kStartCell - 1) == Seen::Green;
+            return lineEntered(image, kStartCell - 1);
         })) << "the arrow key did not reach the game";
     }
 

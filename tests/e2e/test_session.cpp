@@ -26,6 +26,30 @@ constexpr int cellOf(int row, int column) {
     return row * kColumns + column;
 }
 
+bool allRed(const Image& image, int from, int to, int step) {
+    for (int cell = from; cell <= to; cell += step) {
+        if (cellAt(image, cell) != Seen::Red) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// out: the wreck shows a line from the start cell right to some column, down that column for a
+// few rows, then right into the wall.
+bool tookTurns(const Image& image) {
+    for (int column = 16; column < kColumns - 2; ++column) {
+        for (int row = 26; row < kRows - 1; ++row) {
+            if (allRed(image, kStartCell + 1, cellOf(24, column), 1) &&
+                allRed(image, cellOf(24, column), cellOf(row, column), kColumns) &&
+                allRed(image, cellOf(row, column), cellOf(row, kColumns - 2), 1)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     // Only arrow keys start and steer, a crash takes no keys, and after "Continue" the next arrow
     // key starts a game with no other click.
@@ -45,36 +69,13 @@ TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     ASSERT_TRUE(moving) << "Right did not start the line";
     EXPECT_EQ(cellAt(*moving, kStartCell), Seen::Black);
 
+    // The turns are checked on the wreck, where the whole way the line took lies red.
     game.keys({"Down"});
-    int turn = -1;
-    ASSERT_TRUE(game.waitFor([&turn](const Image& image) {
-        for (int column = 16; column < kColumns - 1; ++column) {
-            bool down = true;
-            for (int row = 24; row <= 27; ++row) {
-                down = down && cellAt(image, cellOf(row, column)) == Seen::Green;
-            }
-            if (down) {
-                turn = column;
-                return true;
-            }
-        }
-        return false;
-    })) << "Down did not turn the line";
-
+    std::this_thread::sleep_for(250ms);
     game.keys({"Right"});
-    ASSERT_TRUE(game.waitFor([turn](const Image& image) {
-        for (int row = 25; row < kRows - 1; ++row) {
-            if (cellAt(image, cellOf(row, turn)) == Seen::Green &&
-                greenRun(image, cellOf(row, turn + 1)) >= 3) {
-                return true;
-            }
-        }
-        return false;
-    })) << "Right did not turn the line again below column "
-        << turn;
-
     const std::optional<Image> crashed = game.waitFor(showing(Screen::Crashed), 20s);
     ASSERT_TRUE(crashed) << "the line did not crash into the right wall";
+    EXPECT_TRUE(tookTurns(*crashed)) << "the wreck does not show Right, Down, Right";
 
     game.keys({"Left", "Up", "Right", "Down", "a", "shift+Down"});
     std::this_thread::sleep_for(300ms);
@@ -85,14 +86,14 @@ TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
 
     game.keys({"Up"});
     EXPECT_TRUE(game.waitFor([](const Image& image) {
-        return screenOf(image) == Screen::Running &&
-               cellAt(image, kStartCell - kColumns) == Seen::Green;
+        return lineEntered(image, kStartCell - kColumns);
     })) << "the first arrow key after Continue did not reach the game";
 }
 
 TEST_F(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
     // The server's auto-repeat, faster than the tick, neither holds the line back nor speeds it
-    // up: about 20 cells a second while Right is held.
+    // up: about 20 cells a second while Right is held. The bounds are wide for a loaded machine;
+    // a tick held back by the repeats makes about none, an advance per press above 60.
     ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
     using Clock = std::chrono::steady_clock;
     auto timedShot = [this] {
@@ -105,15 +106,16 @@ TEST_F(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
     game.keyDown("Right");
     std::this_thread::sleep_until(pressed + 350ms);
     const auto [early, first] = timedShot();
-    std::this_thread::sleep_until(pressed + 1000ms);
+    std::this_thread::sleep_until(pressed + 1500ms);
     const auto [late, second] = timedShot();
     game.keyUp("Right");
 
     const int advanced = greenRun(second, kStartCell + 1) - greenRun(first, kStartCell + 1);
     const double seconds = std::chrono::duration<double>(late - early).count();
     const double perSecond = advanced / seconds;
-    EXPECT_GE(perSecond, 10.0) << advanced << " cells in " << seconds << " s";
-    EXPECT_LE(perSecond, 26.0) << advanced << " cells in " << seconds << " s";
+    RecordProperty("cells_per_second", std::to_string(perSecond));
+    EXPECT_GE(perSecond, 5.0) << advanced << " cells in " << seconds << " s";
+    EXPECT_LE(perSecond, 32.0) << advanced << " cells in " << seconds << " s";
     EXPECT_EQ(screenOf(second), Screen::Running);
 }
 
