@@ -22,32 +22,13 @@ Game::Test showing(Screen screen) {
     return [screen](const Image& image) { return screenOf(image) == screen; };
 }
 
-constexpr int cellOf(int row, int column) {
-    return row * kColumns + column;
-}
-
-bool allRed(const Image& image, int from, int to, int step) {
-    for (int cell = from; cell <= to; cell += step) {
-        if (cellAt(image, cell) != Seen::Red) {
-            return false;
-        }
+// out: the last cell of the line's straight run from `cell` on, in steps of `step`, staying in
+// the interior; `cell` itself when the line has not entered the next one.
+int endOfRun(const Image& image, int cell, int step) {
+    while (!isRingCell(cell + step) && lineEntered(image, cell + step)) {
+        cell += step;
     }
-    return true;
-}
-
-// out: the wreck shows a line from the start cell right to some column, down that column for a
-// few rows, then right into the wall.
-bool tookTurns(const Image& image) {
-    for (int column = 16; column < kColumns - 2; ++column) {
-        for (int row = 26; row < kRows - 1; ++row) {
-            if (allRed(image, kStartCell + 1, cellOf(24, column), 1) &&
-                allRed(image, cellOf(24, column), cellOf(row, column), kColumns) &&
-                allRed(image, cellOf(row, column), cellOf(row, kColumns - 2), 1)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return cell;
 }
 
 TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
@@ -69,13 +50,20 @@ TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     ASSERT_TRUE(moving) << "Right did not start the line";
     EXPECT_EQ(cellAt(*moving, kStartCell), Seen::Black);
 
-    // The turns are checked on the wreck, where the whole way the line took lies red.
+    // Each turn is seen while the line runs: it leaves row 24 downwards, then its column to the
+    // right. Polling for each keeps a slow machine from mattering.
     game.keys({"Down"});
-    std::this_thread::sleep_for(250ms);
+    int corner = 0;
+    ASSERT_TRUE(game.waitFor([&](const Image& image) {
+        corner = endOfRun(image, kStartCell, 1);
+        return lineEntered(image, corner + kColumns);
+    })) << "Down did not turn the line";
     game.keys({"Right"});
+    ASSERT_TRUE(game.waitFor([&](const Image& image) {
+        return lineEntered(image, endOfRun(image, corner, kColumns) + 1);
+    })) << "Right did not turn the line again";
     const std::optional<Image> crashed = game.waitFor(showing(Screen::Crashed), 20s);
-    ASSERT_TRUE(crashed) << "the line did not crash into the right wall";
-    EXPECT_TRUE(tookTurns(*crashed)) << "the wreck does not show Right, Down, Right";
+    ASSERT_TRUE(crashed) << "the line did not crash";
 
     game.keys({"Left", "Up", "Right", "Down", "a", "shift+Down"});
     std::this_thread::sleep_for(300ms);
