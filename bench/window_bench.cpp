@@ -94,7 +94,12 @@ struct Stage {
         }
     }
 
+    // A time without a paint would measure nothing of what the player sees.
     void report(benchmark::State& state) const {
+        if (windowArea == 0) {
+            state.SkipWithError("nothing was painted");
+            return;
+        }
         state.counters["grid_px"] =
             benchmark::Counter(static_cast<double>(gridArea), benchmark::Counter::kAvgIterations);
         state.counters["window_px"] =
