@@ -207,7 +207,9 @@ class Flood {
             return;  // a real tick came while the key was on its way and may have ended the level
         }
         ASSERT_EQ(live_.game.state().direction, arrow) << "action " << action_;
-        ASSERT_EQ(live_.playState(), PlayState::Running)
+        // The key starts or steers the line; a real tick coming right after it may crash it.
+        const auto after = live_.playState();
+        ASSERT_TRUE(after == PlayState::Running || after == PlayState::Crashed)
             << "action " << action_ << ", from state " << static_cast<int>(*state);
     }
 
