@@ -7,6 +7,7 @@
 
 #include "game.h"
 #include "layout.h"
+#include "numberlabel.h"
 
 namespace grevo {
 
@@ -23,9 +24,10 @@ QFont labelFont(int pixels) {
     return font;
 }
 
+template <typename LabelType = QLabel>
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   const QColor& textColour, int fontPixels, Qt::Alignment alignment, bool shown) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new LabelType(text, parent);
     label->setObjectName(name);
     label->setGeometry(geometry);
     label->setAutoFillBackground(true);
@@ -61,12 +63,12 @@ frmgrevo::frmgrevo() {
                             kMessagePixels, Qt::AlignLeft, true);
     lblscore1_ = makeLabel(this, "Lblscore1", "Score :", kLblscore1, kYellow, kScorePixels,
                            Qt::AlignLeft, false);
-    lblscore2_ =
-        makeLabel(this, "Lblscore2", " 0", kLblscore2, kYellow, kScorePixels, Qt::AlignLeft, false);
+    lblscore2_ = makeLabel<NumberLabel>(this, "Lblscore2", " 0", kLblscore2, kYellow, kScorePixels,
+                                        Qt::AlignLeft, false);
     lbllevel1_ = makeLabel(this, "Lbllevel1", "Level :", kLbllevel1, kYellow, kScorePixels,
                            Qt::AlignLeft, false);
-    lbllevel2_ =
-        makeLabel(this, "Lbllevel2", " 1", kLbllevel2, kYellow, kScorePixels, Qt::AlignLeft, false);
+    lbllevel2_ = makeLabel<NumberLabel>(this, "Lbllevel2", " 1", kLbllevel2, kYellow, kScorePixels,
+                                        Qt::AlignLeft, false);
     lblohje_ = makeLabel(this, "Lblohje", QString::fromUtf8(kStartMessage.data()), kLblohje,
                          kOrange, kMessagePixels, Qt::AlignHCenter, true);
     pic1_ = new KeySurface(this);
