@@ -29,19 +29,6 @@ struct Leg {
 constexpr Leg kWay[] = {{kRight, 60}, {kUp, 14}, {kLeft, 65}, {kDown, 32},
                         {kRight, 75}, {kUp, 28}, {kLeft, 6},  {kDown, 14}};
 
-std::int16_t keyOf(std::int16_t direction) {
-    switch (direction) {
-        case kRight:
-            return kKeyRight;
-        case kDown:
-            return kKeyDown;
-        case kLeft:
-            return kKeyLeft;
-        default:
-            return kKeyUp;
-    }
-}
-
 class Player {
   public:
     Player(Game& game, QtToolkit& toolkit) : game_(game), toolkit_(toolkit) {}
@@ -75,7 +62,7 @@ class Player {
     }
 
     bool advance(std::int16_t direction) {
-        game_.keyDown(keyOf(direction), 0);
+        game_.keyDown(arrowKeyOf(direction), 0);
         game_.tick();
         return playStateOf(toolkit_.switches()) == PlayState::Running;
     }

@@ -58,4 +58,18 @@ inline constexpr std::int16_t kKeyUp = 38;
 inline constexpr std::int16_t kKeyRight = 39;
 inline constexpr std::int16_t kKeyDown = 40;
 
+// The arrow key that steers in `direction` (1..4).
+constexpr std::int16_t arrowKeyOf(int direction) {
+    switch (direction) {
+        case kRight:
+            return kKeyRight;
+        case kDown:
+            return kKeyDown;
+        case kLeft:
+            return kKeyLeft;
+        default:
+            return kKeyUp;
+    }
+}
+
 }  // namespace grevo

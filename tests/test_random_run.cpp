@@ -38,8 +38,6 @@ int reachable(const FakeToolkit& toolkit, int from) {
 // A player who steers into the largest free region, keeping the direction where it is as good:
 // games last long enough to reach level ends.
 int carefulKey(const Session<GameRandom>& s) {
-    const std::array<std::pair<int, std::int16_t>, 4> keys{
-        {{kKeyRight, kRight}, {kKeyDown, kDown}, {kKeyLeft, kLeft}, {kKeyUp, kUp}}};
     int best = kKeyRight;
     if (!s.toolkit.keySurfaceEnabled()) {
         return best;  // lost anyway; after a crash no cell is green to bound the search
@@ -47,17 +45,17 @@ int carefulKey(const Session<GameRandom>& s) {
     const std::int16_t current = s.state().direction;
     if (current != kNone && !isGreen(s.toolkit, s.state().head + stepOf(current)) &&
         s.state().steps % 8 != 0) {
-        return keys[current - 1].first;  // mostly straight on while the way is free
+        return arrowKeyOf(current);  // mostly straight on while the way is free
     }
     int bestRoom = -1;
-    for (const auto& [key, direction] : keys) {
+    for (std::int16_t direction = kRight; direction <= kUp; ++direction) {
         const int ahead = s.state().head + stepOf(direction);
         if (isGreen(s.toolkit, ahead)) {
             continue;
         }
         const int room = reachable(s.toolkit, ahead) + (direction == s.state().direction ? 1 : 0);
         if (room > bestRoom) {
-            best = key;
+            best = arrowKeyOf(direction);
             bestRoom = room;
         }
     }

@@ -373,17 +373,4 @@ std::int16_t CarefulPlayer::next(const Toolkit& field, const GameState& state,
     return kept != kNone ? kept : best;
 }
 
-std::int16_t keyCodeFor(std::int16_t direction) {
-    switch (direction) {
-        case kRight:
-            return kKeyRight;
-        case kDown:
-            return kKeyDown;
-        case kLeft:
-            return kKeyLeft;
-        default:
-            return kKeyUp;
-    }
-}
-
 }  // namespace grevo::robustness

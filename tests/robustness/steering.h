@@ -28,7 +28,4 @@ class CarefulPlayer {
     std::unique_ptr<Plan> plan_;
 };
 
-// out: the key code (37..40) that steers in `direction` (kRight..kUp).
-std::int16_t keyCodeFor(std::int16_t direction);
-
 }  // namespace grevo::robustness

@@ -33,7 +33,7 @@ bool steerAndTick(Session<GameRandom>& s, CarefulPlayer& player) {
     if (direction == kNone) {
         return false;
     }
-    return s.press(keyCodeFor(direction)) && s.fire(Timer::Tmr2);
+    return s.press(arrowKeyOf(direction)) && s.fire(Timer::Tmr2);
 }
 
 // Invariant: in a game that never crashes, each level ends after exactly 1000 advances, the
