@@ -3,7 +3,6 @@
 // only runs on a sound field, and no index outside the field reaches the toolkit.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <map>
 #include <random>
 #include <vector>
