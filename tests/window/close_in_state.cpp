@@ -1,0 +1,81 @@
+// Closing the window ends the program at once with status 0, whatever the state of play: this
+// program joins the window and the game as the game's own main() does, brings play into the state
+// named on its command line by calling the handlers, closes the window and returns what the event
+// loop returns.
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "fake_toolkit.h"
+#include "frmgrevo.h"
+#include "qttoolkit.h"
+#include "route.h"
+
+namespace {
+
+using grevo::PlayState;
+
+const std::map<std::string, PlayState> kStates{{"WaitingToStart", PlayState::WaitingToStart},
+                                               {"Running", PlayState::Running},
+                                               {"Crashed", PlayState::Crashed},
+                                               {"LevelPause", PlayState::LevelPause},
+                                               {"WaitingToResume", PlayState::WaitingToResume}};
+
+void playTowards(PlayState target, grevo::Game& game) {
+    using namespace grevo;
+    switch (target) {
+        case PlayState::WaitingToStart:
+            return;
+        case PlayState::Running:
+            game.keyDown(kKeyRight, 0);
+            game.tick();
+            return;
+        case PlayState::Crashed:
+            game.keyDown(kKeyLeft, 0);
+            for (int i = 0; i < 15; ++i) {
+                game.tick();
+            }
+            return;
+        case PlayState::LevelPause:
+        case PlayState::WaitingToResume:
+            for (int key : testing::levelRoute()) {
+                game.keyDown(static_cast<std::int16_t>(key), 0);
+                game.tick();
+            }
+            if (target == PlayState::WaitingToResume) {
+                game.pauseTimer();
+            }
+            return;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const auto state = argc == 2 ? kStates.find(argv[1]) : kStates.end();
+    if (state == kStates.end()) {
+        std::fputs(
+            "usage: close_in_state WaitingToStart|Running|Crashed|LevelPause|"
+            "WaitingToResume\n",
+            stderr);
+        return 2;
+    }
+    grevo::frmgrevo window;
+    grevo::testing::ScriptedRandom random;  // draws only ring cells: no obstacle in the way
+    grevo::QtToolkit toolkit(window);
+    grevo::Game game(toolkit, random);
+    toolkit.drive(game);
+    window.show();
+
+    playTowards(state->second, game);
+    if (grevo::playStateOf(toolkit.switches()) != state->second) {
+        std::fprintf(stderr, "close_in_state: could not reach %s\n", argv[1]);
+        return 3;
+    }
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    return app.exec();
+}
