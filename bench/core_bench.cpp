@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "fake_toolkit.h"
-#include "ringrandom.h"
 #include "route.h"
 
 namespace {
 
 using namespace grevo;
-using grevo::bench::RingRandom;
 using grevo::testing::levelRoute;
 using Clock = std::chrono::steady_clock;
-using RingSession = grevo::testing::Session<RingRandom>;
+using RingSession = grevo::testing::ScriptedSession;
 
 enum class TickKind { Advance, SpawnAttempt, LevelEnd, Crash };
 

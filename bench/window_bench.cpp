@@ -10,11 +10,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "fake_toolkit.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "numbertext.h"
 #include "qttoolkit.h"
-#include "ringrandom.h"
 #include "route.h"
 
 namespace {
@@ -107,7 +107,7 @@ struct Stage {
     }
 
     frmgrevo window;
-    bench::RingRandom random;
+    testing::ScriptedRandom random;  // every draw is cell 0, a ring cell
     QtToolkit toolkit{window};
     Game game{toolkit, random};
     PaintMeter meter{window.lbl1()};

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "fake_toolkit.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "qttoolkit.h"
-#include "ringrandom.h"
 #include "route.h"
 #include "tickstats.h"
 #include "timingtoolkit.h"
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     frmgrevo window;
-    bench::RingRandom random;
+    testing::ScriptedRandom random;  // every draw is cell 0, a ring cell
     QtToolkit toolkit(window);
     bench::TimingToolkit timing(toolkit);
     Game game(timing, random);
