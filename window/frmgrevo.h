@@ -11,7 +11,7 @@
 
 namespace grevo {
 
-// Named after the form it reproduces: "frm" for form, "grevo" for the game.
+// The controls keep a kind prefix and a short name; "frm" is the kind prefix of a form (window).
 class frmgrevo final : public QWidget {
   public:
     frmgrevo();
