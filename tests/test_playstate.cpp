@@ -53,30 +53,25 @@ TEST(PlayState, EachStateReadsBackFromItsSwitches) {
 }
 
 TEST(PlayState, InconsistentSwitchesAreNoState) {
-    std::vector<Switches> bad;
-    Switches twoTimers = running();
-    twoTimers.tmr1 = true;
-    bad.push_back(twoTimers);
-    Switches halfLabels = crashed();
-    halfLabels.scoreLabels[2] = false;
-    bad.push_back(halfLabels);
-    Switches wrongMessage = levelPause();
-    wrongMessage.messageText = std::string(kResumeMessage);
-    bad.push_back(wrongMessage);
-    Switches keysAfterCrash = crashed();
-    keysAfterCrash.keySurface = true;
-    bad.push_back(keysAfterCrash);
-    Switches messageWhileRunning = running();
-    messageWhileRunning.message = true;
-    bad.push_back(messageWhileRunning);
-    Switches buttonWhileWaiting = waitingToStart();
-    buttonWhileWaiting.button = true;
-    bad.push_back(buttonWhileWaiting);
-    Switches noTimerNoKeys = waitingToResume();
-    noTimerNoKeys.keySurface = false;
-    bad.push_back(noTimerNoKeys);
-    for (std::size_t i = 0; i < bad.size(); ++i) {
-        EXPECT_FALSE(playStateOf(bad[i]).has_value()) << "case " << i;
+    struct Case {
+        const char* what;
+        Switches (*state)();
+        void (*spoil)(Switches&);
+    };
+    const Case cases[] = {
+        {"two timers", running, [](Switches& s) { s.tmr1 = true; }},
+        {"half the score labels", crashed, [](Switches& s) { s.scoreLabels[2] = false; }},
+        {"the wrong message", levelPause,
+         [](Switches& s) { s.messageText = std::string(kResumeMessage); }},
+        {"keys after a crash", crashed, [](Switches& s) { s.keySurface = true; }},
+        {"a message in play", running, [](Switches& s) { s.message = true; }},
+        {"Continue while waiting", waitingToStart, [](Switches& s) { s.button = true; }},
+        {"no timer and no keys", waitingToResume, [](Switches& s) { s.keySurface = false; }},
+    };
+    for (const Case& c : cases) {
+        Switches s = c.state();
+        c.spoil(s);
+        EXPECT_FALSE(playStateOf(s).has_value()) << c.what;
     }
 }
 
