@@ -10,6 +10,7 @@
 #include "fake_toolkit.h"
 #include "frmgrevo.h"
 #include "game.h"
+#include "qt_keys.h"
 #include "qttoolkit.h"
 #include "route.h"
 #include "tickstats.h"
@@ -19,23 +20,10 @@ namespace {
 
 using namespace grevo;
 
-Qt::Key qtKeyOf(int keyCode) {
-    switch (keyCode) {
-        case kKeyLeft:
-            return Qt::Key_Left;
-        case kKeyUp:
-            return Qt::Key_Up;
-        case kKeyRight:
-            return Qt::Key_Right;
-        default:
-            return Qt::Key_Down;
-    }
-}
-
 // Posted, not sent: the key arrives through the event loop like the player's, between ticks.
 void press(QWidget& pic1, int keyCode) {
-    QCoreApplication::postEvent(&pic1,
-                                new QKeyEvent(QEvent::KeyPress, qtKeyOf(keyCode), Qt::NoModifier));
+    QCoreApplication::postEvent(
+        &pic1, new QKeyEvent(QEvent::KeyPress, testing::qtArrowKey(keyCode), Qt::NoModifier));
 }
 
 double msBetween(bench::TimingToolkit::Clock::time_point from,

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qt_keys.h"
+
 namespace grevo::robustness {
 
 LiveWindow::LiveWindow() {
@@ -56,25 +58,12 @@ bool LiveWindow::steer(CarefulPlayer& player) {
         if (direction == kNone) {
             return false;
         }
-        press(qtKeyFor(direction));
+        press(testing::qtArrowKey(arrowKeyOf(direction)));
         if (game.state().steps == before.steps && game.state().level == before.level) {
             return game.state().direction == direction;
         }
     }
     return false;
-}
-
-Qt::Key qtKeyFor(std::int16_t direction) {
-    switch (direction) {
-        case kRight:
-            return Qt::Key_Right;
-        case kDown:
-            return Qt::Key_Down;
-        case kLeft:
-            return Qt::Key_Left;
-        default:
-            return Qt::Key_Up;
-    }
 }
 
 }  // namespace grevo::robustness

@@ -43,7 +43,4 @@ struct LiveWindow {
     std::optional<PlayState> playState() const { return playStateOf(toolkit.switches()); }
 };
 
-// out: the Qt key of a direction code (kRight..kUp).
-Qt::Key qtKeyFor(std::int16_t direction);
-
 }  // namespace grevo::robustness

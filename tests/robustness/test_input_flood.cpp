@@ -13,6 +13,7 @@
 
 #include "layout.h"
 #include "live_window.h"
+#include "qt_keys.h"
 
 namespace grevo::robustness {
 namespace {
@@ -201,7 +202,7 @@ class Flood {
         if (arrow == before.direction) {
             arrow = kArrows[arrow % kArrows.size()];
         }
-        live_.press(qtKeyFor(arrow));
+        live_.press(testing::qtArrowKey(arrowKeyOf(arrow)));
         windowEvents_ += 2;
         if (live_.game.state().steps != before.steps || live_.game.state().level != before.level) {
             return;  // a real tick came while the key was on its way and may have ended the level
