@@ -25,19 +25,20 @@ QFont labelFont(int pixels) {
 }
 
 template <typename LabelType = QLabel>
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                  const QColor& textColour, int fontPixels, Qt::Alignment alignment, bool shown) {
-    auto* label = new LabelType(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
+    auto* label = new LabelType(layout::toQString(look.caption), parent);
+    label->setObjectName(layout::toQString(look.name));
+    label->setGeometry(layout::toQRect(look.rect));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, layout::kBackground);
-    palette.setColor(QPalette::WindowText, textColour);
+    palette.setColor(QPalette::WindowText, layout::toQColor(look.colour));
     label->setPalette(palette);
-    label->setFont(labelFont(fontPixels));
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setVisible(shown);
+    label->setFont(labelFont(look.fontPixels));
+    const Qt::Alignment across =
+        look.align == windowlayout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    label->setAlignment(across | Qt::AlignTop);
+    label->setVisible(look.shown);
     return label;
 }
 
@@ -53,28 +54,20 @@ frmgrevo::frmgrevo() {
     palette.setColor(QPalette::Window, layout::kBackground);
     setPalette(palette);
 
-    using namespace layout;
+    using namespace windowlayout;
     lbl1_ = new CellGrid(this);
-    lblotsikko_ = makeLabel(this, "Lblotsikko", "GREVO", kLblotsikko, kYellow, kTitlePixels,
-                            Qt::AlignHCenter, true);
-    lblcopy_ = makeLabel(this, "Lblcopy", QString::fromUtf8("\u00a9 Grevo team"), kLblcopy,
-                         kCreditRed, kMessagePixels, Qt::AlignLeft, true);
-    lblwritten_ = makeLabel(this, "Lblwritten", "Made by the Grevo team", kLblwritten, kCreditRed,
-                            kMessagePixels, Qt::AlignLeft, true);
-    lblscore1_ = makeLabel(this, "Lblscore1", "Score :", kLblscore1, kYellow, kScorePixels,
-                           Qt::AlignLeft, false);
-    lblscore2_ = makeLabel<NumberLabel>(this, "Lblscore2", " 0", kLblscore2, kYellow, kScorePixels,
-                                        Qt::AlignLeft, false);
-    lbllevel1_ = makeLabel(this, "Lbllevel1", "Level :", kLbllevel1, kYellow, kScorePixels,
-                           Qt::AlignLeft, false);
-    lbllevel2_ = makeLabel<NumberLabel>(this, "Lbllevel2", " 1", kLbllevel2, kYellow, kScorePixels,
-                                        Qt::AlignLeft, false);
-    lblohje_ = makeLabel(this, "Lblohje", QString::fromUtf8(kStartMessage.data()), kLblohje,
-                         kOrange, kMessagePixels, Qt::AlignHCenter, true);
+    lblotsikko_ = makeLabel(this, kLblotsikko);
+    lblcopy_ = makeLabel(this, kLblcopy);
+    lblwritten_ = makeLabel(this, kLblwritten);
+    lblscore1_ = makeLabel(this, kLblscore1);
+    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2);
+    lbllevel1_ = makeLabel(this, kLbllevel1);
+    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2);
+    lblohje_ = makeLabel(this, kLblohje);
     pic1_ = new KeySurface(this);
-    cmd1_ = new QPushButton("Continue", this);
+    cmd1_ = new QPushButton(layout::toQString(kCmd1Caption), this);
     cmd1_->setObjectName("Cmd1");
-    cmd1_->setGeometry(kCmd1);
+    cmd1_->setGeometry(layout::kCmd1);
     cmd1_->hide();
     pic1_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,47 +1,53 @@
-// Where every control of the window lies and how it looks, in pixels at 96 dots per inch
-// (15 twips to the pixel), measured from the top-left corner of the client area.
+// The window's layout in Qt's types: the shared values of windowlayout.h, converted once.
 #pragma once
 
 #include <QColor>
 #include <QRect>
+#include <QString>
 
-#include "playfield.h"
+#include "windowlayout.h"
 
 namespace grevo::layout {
 
-inline constexpr QSize kClientSize{801, 537};
+constexpr QRect toQRect(windowlayout::Rect r) {
+    return {r.left, r.top, r.width, r.height};
+}
 
-inline constexpr QRect kLblotsikko{272, 0, 241, 73};
-inline constexpr QRect kLblscore1{48, 48, 73, 25};
-inline constexpr QRect kLblscore2{128, 48, 65, 25};
-inline constexpr QRect kPic1{216, 48, 33, 25};
-inline constexpr QRect kLbllevel1{656, 48, 65, 25};
-inline constexpr QRect kLbllevel2{728, 48, 57, 25};
-inline constexpr QRect kLblohje{168, 272, 465, 41};
-inline constexpr QRect kLblcopy{16, 504, 153, 25};
-inline constexpr QRect kCmd1{296, 504, 193, 17};
-inline constexpr QRect kLblwritten{536, 504, 257, 25};
+constexpr QColor toQColor(windowlayout::Rgb c) {
+    return {c.red, c.green, c.blue};
+}
 
-// The cells: a 9 px square at an 8 px pitch, so each overlaps its right and lower neighbour by
-// one pixel, and the field spans the whole width.
-inline constexpr int kFieldTop = 88;
-inline constexpr int kCellPitch = 8;
-inline constexpr int kCellSize = 9;
-inline constexpr QRect kField{0, kFieldTop, kCellPitch* kColumns + 1, kCellPitch* kRows + 1};
+inline QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline constexpr QSize kClientSize{windowlayout::kClientSize.width,
+                                   windowlayout::kClientSize.height};
+
+inline constexpr QRect kLblotsikko = toQRect(windowlayout::kLblotsikko.rect);
+inline constexpr QRect kLblscore1 = toQRect(windowlayout::kLblscore1.rect);
+inline constexpr QRect kLblscore2 = toQRect(windowlayout::kLblscore2.rect);
+inline constexpr QRect kPic1 = toQRect(windowlayout::kPic1);
+inline constexpr QRect kLbllevel1 = toQRect(windowlayout::kLbllevel1.rect);
+inline constexpr QRect kLbllevel2 = toQRect(windowlayout::kLbllevel2.rect);
+inline constexpr QRect kLblohje = toQRect(windowlayout::kLblohje.rect);
+inline constexpr QRect kLblcopy = toQRect(windowlayout::kLblcopy.rect);
+inline constexpr QRect kCmd1 = toQRect(windowlayout::kCmd1);
+inline constexpr QRect kLblwritten = toQRect(windowlayout::kLblwritten.rect);
+
+inline constexpr int kFieldTop = windowlayout::kFieldTop;
+inline constexpr int kCellPitch = windowlayout::kCellPitch;
+inline constexpr int kCellSize = windowlayout::kCellSize;
+inline constexpr QRect kField = toQRect(windowlayout::kField);
 
 // in: cell 0..4999. out: its square, relative to the field.
 constexpr QRect cellRect(int cell) {
-    return {kCellPitch * columnOf(cell), kCellPitch * rowOf(cell), kCellSize, kCellSize};
+    return toQRect(windowlayout::cellRect(cell));
 }
 
-inline constexpr QColor kBackground{0, 0, 0};
-inline constexpr QColor kYellow{255, 255, 0};
-inline constexpr QColor kOrange{255, 128, 0};
-inline constexpr QColor kCreditRed{255, 0, 0};
-
-// Label fonts, in pixels: 36, 12 and 14.25 pt at 96 dots per inch.
-inline constexpr int kTitlePixels = 48;
-inline constexpr int kScorePixels = 16;
-inline constexpr int kMessagePixels = 19;
+inline constexpr QColor kBackground = toQColor(windowlayout::kBackground);
+inline constexpr QColor kYellow = toQColor(windowlayout::kYellow);
+inline constexpr QColor kOrange = toQColor(windowlayout::kOrange);
+inline constexpr QColor kCreditRed = toQColor(windowlayout::kCreditRed);
 
 }  // namespace grevo::layout
