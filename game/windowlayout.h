@@ -112,4 +112,14 @@ constexpr Rect cellRect(int cell) {
     return {kCellPitch * columnOf(cell), kCellPitch * rowOf(cell), kCellSize, kCellSize};
 }
 
+// in: cell 0..4999. out: the part of its square that shows, relative to the field. Of two
+// overlapping cells the higher index lies on top, so a cell shows 8 × 8 px, and 9 px across in
+// column 99 and 9 px down in row 49; the shown parts tile the field.
+constexpr Rect shownCellRect(int cell) {
+    const bool lastColumn = columnOf(cell) == kColumns - 1;
+    const bool lastRow = rowOf(cell) == kRows - 1;
+    return {kCellPitch * columnOf(cell), kCellPitch * rowOf(cell),
+            lastColumn ? kCellSize : kCellPitch, lastRow ? kCellSize : kCellPitch};
+}
+
 }  // namespace grevo::windowlayout

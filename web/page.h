@@ -1,0 +1,43 @@
+// What the page offers the WebAssembly side (page.js): the controls of the stage as elements and
+// the field as one canvas. Controls are named by the number their maker returns. Positions are in
+// CSS pixels of the stage, colours RGB.
+#pragma once
+
+extern "C" {
+
+// out: the stage, `width` × `height` on black, centred in the browser window.
+void grevo_page_make_stage(int width, int height);
+
+// out: the field's canvas over the rectangle; its backing store follows the device pixel ratio,
+// and whenever it is sized anew the page asks `toolkit` to paint every cell again. The page
+// can read the `cellCount` colours back through grevo_cell_colours(toolkit).
+void grevo_page_make_field(int left, int top, int width, int height, int cellCount, void* toolkit);
+
+// out: the rectangle of the field, in field coordinates, filled with the colour, its edges on
+// whole device pixels so that rectangles which tile the field leave no seam.
+void grevo_page_fill(int left, int top, int width, int height, int red, int green, int blue);
+
+// out: a label drawn over the controls made before it: opaque black, caption at the top in the
+// labels' heavy italic face. `name` is its id on the page.
+int grevo_page_make_label(const char* name, int left, int top, int width, int height, int red,
+                          int green, int blue, int fontPixels, int centred, int shown);
+
+// out: the control shows `text` (UTF-8, `length` bytes).
+void grevo_page_set_text(int control, const char* text, int length);
+
+// out: a hidden control is not drawn and takes no clicks.
+void grevo_page_set_shown(int control, int shown);
+
+// out: a real button; each click of it calls grevo_continue_clicked(toolkit).
+int grevo_page_make_button(const char* name, int left, int top, int width, int height,
+                           const char* caption, void* toolkit);
+
+// out: the focusable key surface; each key press on it, repeats included, calls
+// grevo_key_down(toolkit, key code, modifiers). The arrows never scroll the page.
+int grevo_page_make_key_surface(const char* name, int left, int top, int width, int height,
+                                void* toolkit);
+
+// out: the control has the keyboard focus.
+void grevo_page_focus(int control);
+
+}  // extern "C"

@@ -1,0 +1,141 @@
+// The page side of the browser front end: the stage's controls as elements and the field as one
+// canvas. It decides nothing; the WebAssembly side says what to show and gets the keys and clicks.
+mergeInto(LibraryManager.library, {
+  $page: {
+    stage: null,
+    controls: [],
+    canvas: null,
+    context: null,
+    fieldWidth: 0,
+    fieldHeight: 0,
+    scaleX: 1,
+    scaleY: 1,
+    fillStyle: '',
+
+    place: function (element, left, top, width, height) {
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+      page.stage.appendChild(element);
+      page.controls.push(element);
+      return page.controls.length - 1;
+    },
+
+    // Sizes the backing store to the canvas's device pixels, so each CSS pixel maps onto whole
+    // device pixels and nothing is scaled afterwards.
+    sizeBackingStore: function (deviceWidth, deviceHeight, toolkit) {
+      page.canvas.width = deviceWidth;
+      page.canvas.height = deviceHeight;
+      page.scaleX = deviceWidth / page.fieldWidth;
+      page.scaleY = deviceHeight / page.fieldHeight;
+      page.fillStyle = '';
+      _grevo_repaint_field(toolkit);
+    },
+  },
+
+  grevo_page_make_stage__deps: ['$page'],
+  grevo_page_make_stage: function (width, height) {
+    page.stage = document.getElementById('stage');
+    page.stage.style.width = width + 'px';
+    page.stage.style.height = height + 'px';
+    // The arrows steer; they never scroll the page, whatever has the focus.
+    window.addEventListener('keydown', function (event) {
+      if (event.key.startsWith('Arrow')) event.preventDefault();
+    });
+  },
+
+  grevo_page_make_field__deps: ['$page', 'grevo_repaint_field', 'grevo_cell_colours'],
+  grevo_page_make_field: function (left, top, width, height, cellCount, toolkit) {
+    var canvas = document.createElement('canvas');
+    canvas.id = 'lbl1';
+    page.canvas = canvas;
+    page.context = canvas.getContext('2d', { alpha: false });
+    page.fieldWidth = width;
+    page.fieldHeight = height;
+    page.place(canvas, left, top, width, height);
+    var ratio = window.devicePixelRatio;
+    page.sizeBackingStore(Math.round(width * ratio), Math.round(height * ratio), toolkit);
+    var drawn = false;
+    new ResizeObserver(function (entries) {
+      var box = entries[0].devicePixelContentBoxSize[0];
+      if (box.inlineSize !== canvas.width || box.blockSize !== canvas.height) {
+        page.sizeBackingStore(box.inlineSize, box.blockSize, toolkit);
+      }
+      if (!drawn) {
+        drawn = true;
+        performance.mark('grevo field drawn');
+      }
+    }).observe(canvas, { box: 'device-pixel-content-box' });
+    // The colours the field holds, as the game reads them back: red, green, blue per cell.
+    Module['cellColours'] = function () {
+      var colours = _grevo_cell_colours(toolkit);
+      return Array.from(HEAPU8.subarray(colours, colours + 3 * cellCount));
+    };
+  },
+
+  grevo_page_fill__deps: ['$page'],
+  grevo_page_fill: function (left, top, width, height, red, green, blue) {
+    var style = 'rgb(' + red + ',' + green + ',' + blue + ')';
+    if (style !== page.fillStyle) {
+      page.context.fillStyle = style;
+      page.fillStyle = style;
+    }
+    var x = Math.round(left * page.scaleX);
+    var y = Math.round(top * page.scaleY);
+    page.context.fillRect(x, y, Math.round((left + width) * page.scaleX) - x,
+                          Math.round((top + height) * page.scaleY) - y);
+  },
+
+  grevo_page_make_label__deps: ['$page'],
+  grevo_page_make_label: function (name, left, top, width, height, red, green, blue, fontPixels,
+                                   centred, shown) {
+    var label = document.createElement('div');
+    label.id = UTF8ToString(name);
+    label.className = 'label';
+    label.style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
+    label.style.fontSize = fontPixels + 'px';
+    label.style.textAlign = centred ? 'center' : 'left';
+    label.hidden = !shown;
+    return page.place(label, left, top, width, height);
+  },
+
+  grevo_page_set_text__deps: ['$page'],
+  grevo_page_set_text: function (control, text, length) {
+    page.controls[control].textContent = UTF8ToString(text, length);
+  },
+
+  grevo_page_set_shown__deps: ['$page'],
+  grevo_page_set_shown: function (control, shown) {
+    page.controls[control].hidden = !shown;
+  },
+
+  grevo_page_make_button__deps: ['$page', 'grevo_continue_clicked'],
+  grevo_page_make_button: function (name, left, top, width, height, caption, toolkit) {
+    var button = document.createElement('button');
+    button.id = UTF8ToString(name);
+    button.textContent = UTF8ToString(caption);
+    button.hidden = true;
+    button.addEventListener('click', function () {
+      _grevo_continue_clicked(toolkit);
+    });
+    return page.place(button, left, top, width, height);
+  },
+
+  grevo_page_make_key_surface__deps: ['$page', 'grevo_key_down'],
+  grevo_page_make_key_surface: function (name, left, top, width, height, toolkit) {
+    var surface = document.createElement('div');
+    surface.id = UTF8ToString(name);
+    surface.tabIndex = 0;
+    surface.addEventListener('keydown', function (event) {
+      var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+      _grevo_key_down(toolkit, event.keyCode, modifiers);
+    });
+    return page.place(surface, left, top, width, height);
+  },
+
+  grevo_page_focus__deps: ['$page'],
+  grevo_page_focus: function (control) {
+    page.controls[control].focus({ preventScroll: true });
+  },
+});

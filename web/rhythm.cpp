@@ -1,0 +1,17 @@
+// The rhythm of a periodic timer held against a clock.
+#include "rhythm.h"
+
+namespace grevo {
+
+bool Rhythm::take(double nowMs) {
+    if (nowMs < dueMs_) {
+        return false;
+    }
+    dueMs_ += intervalMs_;
+    if (dueMs_ <= nowMs) {
+        dueMs_ = nowMs + intervalMs_;
+    }
+    return true;
+}
+
+}  // namespace grevo

@@ -1,0 +1,183 @@
+// The browser side of the game.
+#include "webtoolkit.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "page.h"
+#include "windowlayout.h"
+
+namespace grevo {
+
+namespace {
+
+IdleTimer::Instant pageNow() {
+    const std::chrono::duration<double, std::milli> sinceNavigation(emscripten_get_now());
+    return IdleTimer::Instant(
+        std::chrono::duration_cast<IdleTimer::Instant::duration>(sinceNavigation));
+}
+
+int makeLabel(const windowlayout::LabelLayout& look) {
+    const std::string name(look.name);
+    const windowlayout::Rect& r = look.rect;
+    const int label = grevo_page_make_label(
+        name.c_str(), r.left, r.top, r.width, r.height, look.colour.red, look.colour.green,
+        look.colour.blue, look.fontPixels, look.align == windowlayout::Align::Centre, look.shown);
+    grevo_page_set_text(label, look.caption.data(), static_cast<int>(look.caption.size()));
+    return label;
+}
+
+}  // namespace
+
+// The controls are made from the bottom of the stack up, as on the desktop: later ones lie over
+// earlier ones.
+WebToolkit::WebToolkit()
+    : tmr1_(intervalOf(Timer::Tmr1)),
+      tmr2_(
+          intervalOf(Timer::Tmr2), [](void* self) { static_cast<WebToolkit*>(self)->onTick(); },
+          this),
+      tmr3_(
+          intervalOf(Timer::Tmr3), [](void* self) { static_cast<WebToolkit*>(self)->onPauseEnd(); },
+          this) {
+    using namespace windowlayout;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        cells_[cell] = isRingCell(cell) ? kGreen : kBlack;
+    }
+    grevo_page_make_stage(kClientSize.width, kClientSize.height);
+    grevo_page_make_field(kField.left, kField.top, kField.width, kField.height, kCellCount, this);
+    makeLabel(kLblotsikko);
+    makeLabel(kLblcopy);
+    makeLabel(kLblwritten);
+    for (Label label :
+         {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2, Label::Lblohje}) {
+        labels_[static_cast<std::size_t>(label)] = makeLabel(layoutOf(label));
+    }
+    keySurface_ =
+        grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width, kPic1.height, this);
+    const std::string caption(kCmd1Caption);
+    button_ = grevo_page_make_button("Cmd1", kCmd1.left, kCmd1.top, kCmd1.width, kCmd1.height,
+                                     caption.c_str(), this);
+    grevo_page_focus(keySurface_);
+    tmr1_.setEnabled(true, pageNow());
+}
+
+void WebToolkit::drive(Game& game) {
+    game_ = &game;
+    game.load();
+}
+
+void WebToolkit::deliverIdleDraws() {
+    game_->idleTimers(tmr1_.takeDue(pageNow()));
+}
+
+void WebToolkit::keyDown(int keyCode, int modifiers) {
+    if (game_ == nullptr || !keySurfaceEnabled_) {
+        return;
+    }
+    deliverIdleDraws();
+    game_->keyDown(static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(modifiers));
+}
+
+void WebToolkit::continueClicked() {
+    if (game_ == nullptr) {
+        return;
+    }
+    deliverIdleDraws();
+    game_->continueClicked();
+}
+
+void WebToolkit::onTick() {
+    deliverIdleDraws();
+    game_->tick();
+}
+
+void WebToolkit::onPauseEnd() {
+    deliverIdleDraws();
+    game_->pauseTimer();
+}
+
+void WebToolkit::paint(int cell) const {
+    const windowlayout::Rect r = windowlayout::shownCellRect(cell);
+    const CellColour c = cells_[cell];
+    grevo_page_fill(r.left, r.top, r.width, r.height, c.red, c.green, c.blue);
+}
+
+void WebToolkit::repaintField() const {
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        paint(cell);
+    }
+}
+
+void WebToolkit::setCellColour(int cell, CellColour colour) {
+    if (cells_[cell] == colour) {
+        return;
+    }
+    cells_[cell] = colour;
+    paint(cell);
+}
+
+CellColour WebToolkit::cellColour(int cell) const {
+    return cells_[cell];
+}
+
+// The drawn field shows every cell from the start and never hides one.
+void WebToolkit::showCell(int /*cell*/) {}
+
+void WebToolkit::setCaption(Label label, std::string_view text) {
+    grevo_page_set_text(controlOf(label), text.data(), static_cast<int>(text.size()));
+}
+
+void WebToolkit::setLabelVisible(Label label, bool visible) {
+    grevo_page_set_shown(controlOf(label), visible);
+}
+
+void WebToolkit::setButtonVisible(bool visible) {
+    grevo_page_set_shown(button_, visible);
+}
+
+void WebToolkit::setTimerEnabled(Timer timer, bool enabled) {
+    switch (timer) {
+        case Timer::Tmr1:
+            tmr1_.setEnabled(enabled, pageNow());
+            break;
+        case Timer::Tmr2:
+            tmr2_.setEnabled(enabled);
+            break;
+        case Timer::Tmr3:
+            tmr3_.setEnabled(enabled);
+            break;
+    }
+}
+
+// Keys pressed while the surface is disabled are dropped on arrival. Enabled again, it takes the
+// focus back, so the keys reach the game without a click, also after a click of "Continue".
+void WebToolkit::setKeySurfaceEnabled(bool enabled) {
+    keySurfaceEnabled_ = enabled;
+    if (enabled) {
+        grevo_page_focus(keySurface_);
+    }
+}
+
+}  // namespace grevo
+
+// The page's events, each handed to the toolkit that made the control.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void grevo_key_down(grevo::WebToolkit* toolkit, int keyCode, int modifiers) {
+    toolkit->keyDown(keyCode, modifiers);
+}
+
+EMSCRIPTEN_KEEPALIVE void grevo_continue_clicked(grevo::WebToolkit* toolkit) {
+    toolkit->continueClicked();
+}
+
+EMSCRIPTEN_KEEPALIVE void grevo_repaint_field(const grevo::WebToolkit* toolkit) {
+    toolkit->repaintField();
+}
+
+EMSCRIPTEN_KEEPALIVE const grevo::CellColour* grevo_cell_colours(const grevo::WebToolkit* toolkit) {
+    return toolkit->cells().data();
+}
+
+}  // extern "C"
