@@ -36,6 +36,8 @@ mergeInto(LibraryManager.library, {
 
   grevo_page_make_stage__deps: ['$page'],
   grevo_page_make_stage: function (width, height) {
+    // The moment the controls exist and Tmr1 starts counting, for the tests and the benchmark.
+    performance.mark('grevo started');
     page.stage = document.getElementById('stage');
     page.stage.style.width = width + 'px';
     page.stage.style.height = height + 'px';

@@ -1,0 +1,134 @@
+// The game's page in the tests' browser: opened at a device scale, optionally in DevTools'
+// virtual time, and read back as a player sees it: the controls, the pixels, the field's colours.
+import { decodePng } from './browser.mjs';
+
+// The puppeteer names of the keys the tests press, by the game's key codes.
+const kKeyNames = { 32: 'Space', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown',
+  65: 'KeyA', 16: 'Shift' };
+
+export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lblohje'];
+
+export class GamePage {
+  // in: `virtualTime` true to run the page's clock only when told to (advance()).
+  static async open(browser, url, { scale = 1, virtualTime = false, width = 1000, height = 700 } = {}) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.setViewport({ width, height, deviceScaleFactor: scale });
+    const devtools = await page.createCDPSession();
+    const game = new GamePage(page, devtools, errors, virtualTime);
+    if (virtualTime) {
+      await devtools.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
+      // The page loads in short budgets of virtual time until the game has started.
+      const loaded = page.goto(url);
+      for (let tries = 0; !(await game.started().catch(() => false)); ++tries) {
+        if (tries === 3000) throw new Error('the game did not start in 30 s of virtual time');
+        await game.advance(10);
+      }
+      await loaded;
+    } else {
+      await page.goto(url);
+      await page.waitForFunction(
+        () => performance.getEntriesByName('grevo field drawn').length > 0, { timeout: 60_000 });
+    }
+    game.stage = await page.evaluate(() => {
+      const box = document.getElementById('stage').getBoundingClientRect();
+      return { left: box.left, top: box.top };
+    });
+    return game;
+  }
+
+  constructor(page, devtools, errors, virtualTime) {
+    this.page = page;
+    this.devtools = devtools;
+    this.errors = errors;
+    this.virtualTime = virtualTime;
+  }
+
+  started() {
+    return this.page.evaluate(() => performance.getEntriesByName('grevo started').length > 0);
+  }
+
+  // out: the page's clock when the game's controls were made and Tmr1 started counting.
+  startTime() {
+    return this.page.evaluate(() => performance.getEntriesByName('grevo started')[0].startTime);
+  }
+
+  now() {
+    return this.page.evaluate(() => performance.now());
+  }
+
+  // Lets `ms` of virtual time pass, the page's timers firing on the way; network fetches hold
+  // the clock.
+  async advance(ms) {
+    if (!this.virtualTime) throw new Error('advance() needs virtual time');
+    const expired = new Promise((resolve) =>
+      this.devtools.once('Emulation.virtualTimeBudgetExpired', resolve));
+    await this.devtools.send('Emulation.setVirtualTimePolicy',
+      { policy: 'pauseIfNetworkFetchesPending', budget: ms });
+    await expired;
+  }
+
+  // Lets virtual time run up to `time` on the page's clock.
+  async advanceTo(time) {
+    const now = await this.now();
+    if (time < now) throw new Error(`the page's clock is already at ${now}, past ${time}`);
+    if (time > now) await this.advance(time - now);
+  }
+
+  async press(keyCode, { held = false } = {}) {
+    const name = kKeyNames[keyCode];
+    if (!name) throw new Error(`no key name for code ${keyCode}`);
+    if (held) await this.page.keyboard.down(name);
+    else await this.page.keyboard.press(name);
+  }
+
+  // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
+  async clickContinue() {
+    await this.page.mouse.click(this.stage.left + 296 + 96, this.stage.top + 504 + 8);
+  }
+
+  // out: what the controls show: each label's text and whether it is shown, the button, the focus.
+  controls() {
+    return this.page.evaluate((labels) => {
+      const state = { labels: {} };
+      for (const id of labels) {
+        const label = document.getElementById(id);
+        state.labels[id] = { text: label.textContent, shown: !label.hidden };
+      }
+      state.button = !document.getElementById('Cmd1').hidden;
+      state.focus = document.activeElement ? document.activeElement.id : '';
+      return state;
+    }, kLabels);
+  }
+
+  // out: the field's 5000 colours as the game reads them back, six hex digits each.
+  async cells() {
+    const bytes = await this.page.evaluate(() => Module.cellColours());
+    return Buffer.from(bytes).toString('hex');
+  }
+
+  // out: the field canvas's backing store as RGB bytes, with its size.
+  async fieldPixels() {
+    const { width, height, data } = await this.page.evaluate(() => {
+      const canvas = document.getElementById('lbl1');
+      const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let text = '';
+      for (let i = 0; i < rgba.length; i += 4) {
+        text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+      }
+      return { width: canvas.width, height: canvas.height, data: btoa(text) };
+    });
+    return { width, height, rgb: Buffer.from(data, 'base64') };
+  }
+
+  // out: the stage as the screen shows it, in device pixels: rgb(x, y) with x, y in CSS pixels of
+  // the stage times the device scale.
+  async screen() {
+    const png = await this.page.screenshot({
+      clip: { x: this.stage.left, y: this.stage.top, width: 801, height: 537 },
+      captureBeyondViewport: false,
+    });
+    return decodePng(Buffer.from(png));
+  }
+}
