@@ -41,6 +41,11 @@ mergeInto(LibraryManager.library, {
     page.stage = document.getElementById('stage');
     page.stage.style.width = width + 'px';
     page.stage.style.height = height + 'px';
+    // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
+    // button takes it.
+    document.addEventListener('mousedown', function (event) {
+      if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
     // The arrows steer; they never scroll the page, whatever has the focus.
     window.addEventListener('keydown', function (event) {
       if (event.key.startsWith('Arrow')) event.preventDefault();
@@ -56,19 +61,20 @@ mergeInto(LibraryManager.library, {
     page.fieldWidth = width;
     page.fieldHeight = height;
     page.place(canvas, left, top, width, height);
-    var ratio = window.devicePixelRatio;
-    page.sizeBackingStore(Math.round(width * ratio), Math.round(height * ratio), toolkit);
-    var drawn = false;
-    new ResizeObserver(function (entries) {
-      var box = entries[0].devicePixelContentBoxSize[0];
-      if (box.inlineSize !== canvas.width || box.blockSize !== canvas.height) {
-        page.sizeBackingStore(box.inlineSize, box.blockSize, toolkit);
+    // The backing store has the device pixels of the canvas's box, sized anew whenever the
+    // ratio of device to CSS pixels changes (another screen, the browser's zoom).
+    var fit = function () {
+      var ratio = window.devicePixelRatio;
+      var deviceWidth = Math.round(width * ratio);
+      var deviceHeight = Math.round(height * ratio);
+      if (deviceWidth !== canvas.width || deviceHeight !== canvas.height) {
+        page.sizeBackingStore(deviceWidth, deviceHeight, toolkit);
       }
-      if (!drawn) {
-        drawn = true;
-        performance.mark('grevo field drawn');
-      }
-    }).observe(canvas, { box: 'device-pixel-content-box' });
+    };
+    canvas.width = 0;
+    fit();
+    performance.mark('grevo field drawn');
+    window.addEventListener('resize', fit);
     // The colours the field holds, as the game reads them back: red, green, blue per cell.
     Module['cellColours'] = function () {
       var colours = _grevo_cell_colours(toolkit);

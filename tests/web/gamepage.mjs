@@ -76,11 +76,29 @@ export class GamePage {
     if (time > now) await this.advance(time - now);
   }
 
-  async press(keyCode, { held = false } = {}) {
+  // A key pressed on whatever has the focus. In real time it comes through DevTools' input, as a
+  // player's would. In virtual time Chromium holds the page's timers back for a while after such
+  // input, so there the key is the same keydown event raised on the focused element; `repeat`
+  // marks an auto-repeat.
+  async press(keyCode, { repeat = false } = {}) {
     const name = kKeyNames[keyCode];
     if (!name) throw new Error(`no key name for code ${keyCode}`);
-    if (held) await this.page.keyboard.down(name);
-    else await this.page.keyboard.press(name);
+    if (!this.virtualTime) {
+      await this.page.keyboard.press(name);
+      return;
+    }
+    await this.page.evaluate((keyCode, code, repeat) => {
+      const key = code.startsWith('Key') ? code.slice(3).toLowerCase() : code === 'Space' ? ' ' : code;
+      const init = { key, code, keyCode, which: keyCode, repeat, bubbles: true, cancelable: true };
+      (document.activeElement ?? document.body).dispatchEvent(new KeyboardEvent('keydown', init));
+      (document.activeElement ?? document.body).dispatchEvent(new KeyboardEvent('keyup', init));
+    }, keyCode, name, repeat);
+  }
+
+  // in: a function of the page's state, run in the page. out: once it holds, with a generous
+  // deadline for a loaded machine.
+  waitFor(predicate, ...args) {
+    return this.page.waitForFunction(predicate, { timeout: 60_000, polling: 10 }, ...args);
   }
 
   // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).

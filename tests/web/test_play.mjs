@@ -1,0 +1,105 @@
+// Play on the page as on the desktop, with real keys and a real mouse through DevTools' input,
+// each step awaited on what the page shows: keys that do not steer change nothing, an arrow
+// starts the line and steers it, a crash turns every green cell red, "Continue" takes a mouse
+// click only when shown, keys pressed while the key surface is disabled are lost, and after the
+// click the keys reach the game without another one.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { openSite } from './browser.mjs';
+import { GamePage } from './gamepage.mjs';
+
+const kLeft = 37;
+const kUp = 38;
+const kRight = 39;
+const kDown = 40;
+const kStartCell = 2415;
+
+let site;
+let game;
+
+before(async () => {
+  site = await openSite(process.env.GREVO_SITE);
+  game = await GamePage.open(site.browser, site.server.url);
+});
+
+after(async () => {
+  await site?.close();
+});
+
+// In the page: the colour of a cell as six hex digits.
+function cellIs(cell, hex) {
+  const c = Module.cellColours().slice(3 * cell, 3 * cell + 3);
+  return c.map((v) => v.toString(16).padStart(2, '0')).join('') === hex;
+}
+
+function countOf(cells, hex) {
+  let n = 0;
+  for (let i = 0; i < cells.length; i += 6) if (cells.slice(i, i + 6) === hex) ++n;
+  return n;
+}
+
+// A key event is handled by the time DevTools acknowledges it, so whatever a key changes shows
+// at once after press().
+test('one session: keys that do not steer, start, steering, crash, "Continue", next game', async () => {
+  const atLoad = { controls: await game.controls(), cells: await game.cells() };
+
+  // Hidden, "Continue" takes no click.
+  await game.clickContinue();
+  for (const key of [65, 32, 16]) {
+    await game.press(key);
+  }
+  assert.deepEqual(await game.controls(), atLoad.controls, 'nothing changed on screen');
+  assert.equal(await game.cells(), atLoad.cells);
+
+  await game.press(kRight);
+  let controls = await game.controls();
+  assert.equal(controls.labels.Lblohje.shown, false, 'the first arrow hides the message');
+  await game.waitFor(cellIs, kStartCell + 3, '00ff00');
+  controls = await game.controls();
+  for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2']) {
+    assert.equal(controls.labels[id].shown, true, `${id} shows in play`);
+  }
+  assert.equal(controls.labels.Lbllevel2.text, ' 1');
+
+  await game.press(kDown);
+  // Down turns the line: the cell below the head at the key fills.
+  const head = await game.page.evaluate((start) => {
+    const cells = Module.cellColours();
+    let column = 1;
+    while (cells[3 * (start + column) + 1] === 255) ++column;
+    return start + column - 1;
+  }, kStartCell);
+  await game.waitFor(cellIs, head + 200, '00ff00');
+
+  // Up runs back into the trail: the crash.
+  await game.press(kUp);
+  await game.waitFor(() => !document.getElementById('Cmd1').hidden);
+  const wreck = await game.cells();
+  assert.equal(countOf(wreck, '00ff00'), 0, 'no green cell is left');
+  assert.ok(countOf(wreck, 'ff0000') >= 296 + 5, 'the ring and the trail are red');
+  controls = await game.controls();
+  assert.equal(controls.labels.Lblscore1.shown, true, 'the score stays in view');
+
+  // Crashed: the arrows are lost, also after "Continue".
+  await game.press(kRight);
+  await game.press(kLeft);
+  assert.equal(await game.cells(), wreck);
+
+  await game.clickContinue();
+  controls = await game.controls();
+  assert.equal(controls.button, false, 'the click hid "Continue"');
+  assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
+  assert.equal(controls.labels.Lblohje.shown, true);
+  assert.equal(controls.labels.Lblscore2.text, ' 0');
+  assert.equal(controls.labels.Lblscore1.shown, false);
+  assert.equal(controls.focus, 'Pic1', 'the key surface has the focus back');
+  const cleared = await game.cells();
+  assert.equal(countOf(cleared, '00ff00'), 296, 'the field is back to its ring');
+  assert.equal(countOf(cleared, 'ff0000'), 0);
+
+  // No click since "Continue": an arrow starts the next game.
+  await game.press(kDown);
+  await game.waitFor(cellIs, kStartCell + 200, '00ff00');
+  assert.equal((await game.controls()).labels.Lblohje.shown, false);
+  assert.deepEqual(game.errors, []);
+});
