@@ -6,10 +6,7 @@ mergeInto(LibraryManager.library, {
     controls: [],
     canvas: null,
     context: null,
-    fieldWidth: 0,
-    fieldHeight: 0,
-    scaleX: 1,
-    scaleY: 1,
+    scale: 1,
     fillStyle: '',
 
     place: function (element, left, top, width, height) {
@@ -24,11 +21,17 @@ mergeInto(LibraryManager.library, {
 
     // Sizes the backing store to the canvas's device pixels, so each CSS pixel maps onto whole
     // device pixels and nothing is scaled afterwards.
-    sizeBackingStore: function (deviceWidth, deviceHeight, toolkit) {
+    // out: the fewest CSS pixels that make a whole number of device pixels (4 at 1.25).
+    pixelStep: function (ratio) {
+      var step = 1;
+      while (step < 64 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6) ++step;
+      return step;
+    },
+
+    sizeBackingStore: function (deviceWidth, deviceHeight, ratio, toolkit) {
       page.canvas.width = deviceWidth;
       page.canvas.height = deviceHeight;
-      page.scaleX = deviceWidth / page.fieldWidth;
-      page.scaleY = deviceHeight / page.fieldHeight;
+      page.scale = ratio;
       page.fillStyle = '';
       _grevo_repaint_field(toolkit);
     },
@@ -41,6 +44,18 @@ mergeInto(LibraryManager.library, {
     page.stage = document.getElementById('stage');
     page.stage.style.width = width + 'px';
     page.stage.style.height = height + 'px';
+    // Centred in the browser window, with its corner on a whole device pixel: the canvas over a
+    // fraction of one would be resampled, and the cells blurred.
+    var centre = function () {
+      var step = page.pixelStep(window.devicePixelRatio);
+      var place = function (room) {
+        return Math.max(0, Math.round((room / 2) / step) * step) + 'px';
+      };
+      page.stage.style.left = place(window.innerWidth - width);
+      page.stage.style.top = place(window.innerHeight - height);
+    };
+    centre();
+    window.addEventListener('resize', centre);
     // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
     // button takes it.
     document.addEventListener('mousedown', function (event) {
@@ -58,17 +73,22 @@ mergeInto(LibraryManager.library, {
     canvas.id = 'lbl1';
     page.canvas = canvas;
     page.context = canvas.getContext('2d', { alpha: false });
-    page.fieldWidth = width;
-    page.fieldHeight = height;
     page.place(canvas, left, top, width, height);
-    // The backing store has the device pixels of the canvas's box, sized anew whenever the
-    // ratio of device to CSS pixels changes (another screen, the browser's zoom).
+    // The backing store has the device pixels of the canvas's box, one to one, sized anew
+    // whenever the ratio of device to CSS pixels changes (another screen, the browser's zoom).
+    // The box is a whole number of device pixels, so it may reach a little beyond the field,
+    // over the black ground; the stage clips it.
     var fit = function () {
       var ratio = window.devicePixelRatio;
-      var deviceWidth = Math.round(width * ratio);
-      var deviceHeight = Math.round(height * ratio);
+      var step = page.pixelStep(ratio);
+      var boxWidth = Math.ceil(width / step) * step;
+      var boxHeight = Math.ceil(height / step) * step;
+      var deviceWidth = Math.round(boxWidth * ratio);
+      var deviceHeight = Math.round(boxHeight * ratio);
       if (deviceWidth !== canvas.width || deviceHeight !== canvas.height) {
-        page.sizeBackingStore(deviceWidth, deviceHeight, toolkit);
+        canvas.style.width = boxWidth + 'px';
+        canvas.style.height = boxHeight + 'px';
+        page.sizeBackingStore(deviceWidth, deviceHeight, ratio, toolkit);
       }
     };
     canvas.width = 0;
@@ -89,10 +109,10 @@ mergeInto(LibraryManager.library, {
       page.context.fillStyle = style;
       page.fillStyle = style;
     }
-    var x = Math.round(left * page.scaleX);
-    var y = Math.round(top * page.scaleY);
-    page.context.fillRect(x, y, Math.round((left + width) * page.scaleX) - x,
-                          Math.round((top + height) * page.scaleY) - y);
+    var x = Math.round(left * page.scale);
+    var y = Math.round(top * page.scale);
+    page.context.fillRect(x, y, Math.round((left + width) * page.scale) - x,
+                          Math.round((top + height) * page.scale) - y);
   },
 
   grevo_page_make_label__deps: ['$page'],

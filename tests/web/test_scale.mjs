@@ -1,38 +1,39 @@
-// The field stays crisp at every device pixel ratio: its canvas's backing store has the device
-// pixels of its box, and every device pixel of the field shows exactly the colour of the cell on
-// top there (no seam, no blur), at ratios 1, 1.25, 1.5 and 2. The field shows a wreck, so red,
-// green-free black and the overlaps meet in both directions.
+// The field stays crisp at every device pixel ratio: the stage sits on whole device pixels, the
+// canvas's backing store has the device pixels of its box one to one, and every device pixel of
+// the field shows exactly the colour of the cell on top there (no seam, no blur), at ratios 1,
+// 1.25, 1.5 and 2. The field shows a wreck, so red and black cells meet in both directions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
 
-// The stage sits at (100, 84) CSS px in this viewport, on whole device pixels at every ratio.
-const kViewport = { width: 1001, height: 705 };
+// A browser window whose middle falls between two pixels: the stage must still sit on whole
+// device pixels.
+const kViewport = { width: 1000, height: 701 };
 
 for (const scale of [1, 1.25, 1.5, 2]) {
   test(`every device pixel of the field shows the cell on top there at ratio ${scale}`, async () => {
     const site = await openSite(process.env.GREVO_SITE);
     try {
       const game = await GamePage.open(site.browser, site.server.url,
-        { ...kViewport, scale, virtualTime: true });
-      // A few turns, then back into the trail: a red wreck with its corners. Keys fall midway
-      // between two ticks.
-      await game.press(39);
-      await game.advance(25);
-      for (const [key, ticks] of [[39, 6], [40, 4], [37, 3], [38, 1], [40, 2]]) {
-        await game.press(key);
-        await game.advance(50 * ticks);
+        { ...kViewport, scale });
+      for (const corner of [game.stage.left, game.stage.top]) {
+        assert.ok(Number.isInteger(corner * scale), `the stage's corner ${corner} on a device pixel`);
       }
-      const controls = await game.controls();
-      assert.equal(controls.button, true, 'the line crashed');
+      // Three cells to the right, then back into the trail: a red wreck inside the field.
+      await game.press(39);
+      await game.waitFor(() => Module.cellColours()[3 * 2418 + 1] === 255);
+      await game.press(37);
+      await game.waitFor(() => !document.getElementById('Cmd1').hidden);
 
-      const backing = await game.page.evaluate(() => {
+      const canvas = await game.page.evaluate(() => {
         const canvas = document.getElementById('lbl1');
-        return [canvas.width, canvas.height];
+        const box = canvas.getBoundingClientRect();
+        return { store: [canvas.width, canvas.height], box: [box.width, box.height] };
       });
-      assert.deepEqual(backing, [Math.round(801 * scale), Math.round(401 * scale)],
-        'the backing store has the device pixels of the box');
+      assert.deepEqual(canvas.store, canvas.box.map((side) => side * scale),
+        'the backing store has the device pixels of the box, one to one');
+      assert.ok(canvas.box[0] >= 801 && canvas.box[1] >= 401, 'the box covers the field');
 
       const cells = Buffer.from(await game.cells(), 'hex');
       const screen = await game.screen();
