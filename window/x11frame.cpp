@@ -92,8 +92,13 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
         if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
             const auto* widths =
                 static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
-            return QMargins(static_cast<int>(widths[0]), static_cast<int>(widths[2]),
-                            static_cast<int>(widths[1]), static_cast<int>(widths[3]));
+            // The window manager counts the server's pixels; Qt's geometry is in scaled ones.
+            const qreal ratio = window.devicePixelRatioF();
+            const auto scaled = [ratio](std::uint32_t width) {
+                return qRound(static_cast<qreal>(width) / ratio);
+            };
+            return QMargins(scaled(widths[0]), scaled(widths[2]), scaled(widths[1]),
+                            scaled(widths[3]));
         }
         std::this_thread::sleep_for(kPollInterval);
     } while (std::chrono::steady_clock::now() < deadline);
