@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 // Long enough for a window manager on a loaded machine; only reached when one that claims to
 // answer the request has gone away and left its claim on the root window.
-constexpr auto kAnswerDeadline = 1s;
+constexpr auto kAnswerDeadline = 2s;
 constexpr auto kPollInterval = 1ms;
 
 struct FreeReply {
