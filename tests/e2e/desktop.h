@@ -21,10 +21,16 @@ using namespace std::chrono_literals;
 inline constexpr int kRepeatDelayMs = 150;
 inline constexpr int kRepeatIntervalMs = 16;
 
+struct ScreenSize {
+    int width = 1280;
+    int height = 1024;
+};
+
 class Desktop {
   public:
-    // Starts Xvfb, 1280 x 1024 at 24 bits, and Openbox on it, and waits until both serve.
-    Desktop();
+    // Starts Xvfb with one screen of `screen` size at 24 bits, and Openbox on it, and waits until
+    // both serve.
+    explicit Desktop(ScreenSize screen = {});
     ~Desktop();
 
     const std::string& display() const { return display_; }
