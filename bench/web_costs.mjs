@@ -1,0 +1,187 @@
+// What the game costs in a browser tab, measured in Debian's headless Chromium on the site as
+// built: the bytes a player downloads (each file as served and gzip-compressed), the time from
+// navigation to the first drawn field, and, from a DevTools trace, the timer callbacks the page
+// runs while the game waits and while it is played. Prints each figure with its target and exits
+// 1 when a target is missed.
+//
+// Usage: node bench/web_costs.mjs SITE_DIR   (bench/measure-web builds and installs what it needs)
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { openSite } from '../tests/web/browser.mjs';
+
+const kLoads = Number(process.env.GREVO_MEASURE_LOADS ?? 10);  // page loads timed
+const kWaitMs = Number(process.env.GREVO_MEASURE_WAIT ?? 5000);  // the traced wait at the start
+const kBudgetBytes = 40 * 1024;  // everything but the font, compressed
+const kTickMs = 50;
+
+const site = path.resolve(process.argv[2] ?? 'build/web/site');
+const missed = [];
+
+function check(name, ok) {
+  if (!ok) missed.push(name);
+  return ok ? 'ok' : 'MISSED';
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+
+// A fresh page, as a player's first visit: no cache, and the server sends nothing cacheable.
+async function newPage(browser) {
+  const page = await browser.newPage();
+  await page.setCacheEnabled(false);
+  await page.setViewport({ width: 1000, height: 700 });
+  return page;
+}
+
+async function openGame(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(
+    () => performance.getEntriesByName('grevo field drawn').length > 0, { timeout: 60_000 });
+}
+
+// out: every file the page fetched on its way to the first drawn field, with its size on disk
+// and gzip-compressed at the highest level, as a static server would send it.
+async function downloads(browser, url) {
+  const page = await newPage(browser);
+  const names = new Set();
+  page.on('response', (response) => {
+    if (response.url().startsWith(url)) names.add(new URL(response.url()).pathname);
+  });
+  await openGame(page, url);
+  // Let the favicon's fetch, which the browser makes on its own, come in.
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+  await page.close();
+  const files = [];
+  for (const name of [...names].sort()) {
+    const file = name.endsWith('/') ? `${name}index.html` : name;
+    const body = await readFile(path.join(site, file));
+    files.push({ file: file.slice(1), raw: body.length, gzip: gzipSync(body, { level: 9 }).length });
+  }
+  return files;
+}
+
+// out: milliseconds from the start of navigation to the field drawn, for each of `loads` loads.
+async function firstDraws(browser, url, loads) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const page = await newPage(browser);
+    await openGame(page, url);
+    times.push(await page.evaluate(
+      () => performance.getEntriesByName('grevo field drawn')[0].startTime));
+    await page.close();
+  }
+  return times;
+}
+
+// out: the trace's events of the page's renderer between two marks the page set itself, and the
+// seconds between the marks.
+function between(trace, from, to) {
+  const start = trace.find((e) => e.name === from);
+  const end = trace.find((e) => e.name === to);
+  if (!start || !end) throw new Error(`the trace lacks the marks ${from} and ${to}`);
+  return {
+    events: trace.filter((e) => e.pid === start.pid && e.ts >= start.ts && e.ts <= end.ts),
+    seconds: (end.ts - start.ts) / 1e6,
+  };
+}
+
+function count(events, name) {
+  return events.filter((e) => e.name === name && e.ph !== 'E').length;
+}
+
+// out: the page's timer and animation-frame callbacks over `waitMs` of waiting at the start
+// screen, then over 4.5 s of play steered around a rectangle the line cannot run into.
+async function callbacks(browser, url, waitMs) {
+  const page = await newPage(browser);
+  await openGame(page, url);
+  const mark = (name) => page.evaluate((name) => performance.mark(name), name);
+  // The waits are kept outside the page, so that they add no callback of its own to the count.
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await page.tracing.start({
+    categories: ['devtools.timeline', 'blink.user_timing', 'disabled-by-default-devtools.timeline'],
+  });
+  await mark('bench waiting');
+  await sleep(waitMs);
+  await mark('bench waited');
+  // A rectangle that keeps clear of the walls and of its own trail: from the start cell (row 24,
+  // column 15) 40 cells right, 20 up, 20 left and 10 down, 90 ticks in all.
+  const route = [['ArrowRight', 40], ['ArrowUp', 20], ['ArrowLeft', 20], ['ArrowDown', 10]];
+  await page.keyboard.press(route[0][0]);
+  await mark('bench playing');
+  for (const [index, [, cells]] of route.entries()) {
+    await sleep(cells * kTickMs);
+    if (index + 1 < route.length) await page.keyboard.press(route[index + 1][0]);
+  }
+  await mark('bench played');
+  const score = await page.evaluate(() => Number(document.getElementById('Lblscore2').textContent));
+  const crashed = await page.evaluate(() => !document.getElementById('Cmd1').hidden);
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString("utf8")).traceEvents;
+  await page.close();
+  const waiting = between(trace, 'bench waiting', 'bench waited');
+  const playing = between(trace, 'bench playing', 'bench played');
+  const callbacksOf = ({ events }) => ({
+    timers: count(events, 'TimerFire'),
+    frames: count(events, 'FireAnimationFrame'),
+  });
+  return {
+    crashed,
+    score,
+    waitingSeconds: waiting.seconds,
+    playingSeconds: playing.seconds,
+    waiting: callbacksOf(waiting),
+    playing: callbacksOf(playing),
+  };
+}
+
+const served = await openSite(site);
+try {
+  const url = served.server.url;
+  console.log(`site: ${site}`);
+  console.log(`browser: ${await served.browser.version()}`);
+
+  const files = await downloads(served.browser, url);
+  console.log('\nbytes a player downloads (gzip -9 as a server would send them):');
+  for (const f of files) {
+    console.log(`  ${f.file.padEnd(28)} ${String(f.raw).padStart(7)} B  ${kib(f.gzip).padStart(9)}`);
+  }
+  const isFont = (f) => f.file.endsWith('.ttf');
+  const game = files.filter((f) => !isFont(f));
+  const font = files.filter(isFont);
+  const gameBytes = game.reduce((sum, f) => sum + f.gzip, 0);
+  const fontBytes = font.reduce((sum, f) => sum + f.gzip, 0);
+  console.log(`  all but the font: ${kib(gameBytes)} compressed  (target < ${kib(kBudgetBytes)}: ` +
+    `${check('download size', gameBytes < kBudgetBytes)})`);
+  console.log(`  the font adds:    ${kib(fontBytes)} compressed ` +
+    `(${kib(font.reduce((sum, f) => sum + f.raw, 0))} as stored)`);
+  check('the font is fetched', font.length === 1);
+
+  const times = await firstDraws(served.browser, url, kLoads);
+  console.log(`\nnavigation to the first drawn field, ${kLoads} loads: median ` +
+    `${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms`);
+
+  const c = await callbacks(served.browser, url, kWaitMs);
+  const perTick = (c.playing.timers / c.playingSeconds) * (kTickMs / 1000);
+  console.log(`\ncallbacks from a DevTools trace (timers, animation frames):`);
+  console.log(`  waiting: ${c.waiting.timers} timers, ${c.waiting.frames} frames in ` +
+    `${c.waitingSeconds.toFixed(2)} s  (target none: ` +
+    `${check('no callback while waiting', c.waiting.timers === 0 && c.waiting.frames === 0)})`);
+  console.log(`  playing: ${c.playing.timers} timers, ${c.playing.frames} frames in ` +
+    `${c.playingSeconds.toFixed(2)} s = ${(c.playing.timers / c.playingSeconds).toFixed(2)} /s, ` +
+    `${perTick.toFixed(3)} per tick  (target 20 /s: ` +
+    `${check('one timer per tick while playing', Math.abs(perTick - 1) <= 0.05 && c.playing.frames === 0)})`);
+  console.log(`  the line ${c.crashed ? 'CRASHED' : 'lived'}, score ${c.score}`);
+  check('the line lives through the sample', !c.crashed);
+} finally {
+  await served.close();
+}
+
+if (missed.length > 0) {
+  console.log(`\nmissed: ${missed.join(', ')}`);
+  process.exit(1);
+}
