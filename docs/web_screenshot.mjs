@@ -1,0 +1,71 @@
+// Takes the README's picture of the game in a browser tab with the browser tests' own Chromium:
+// the page in play, after a scripted way round the field with its trail, obstacles and score.
+// The page runs in DevTools' virtual time from its first moment, so every run draws the same
+// picture.
+//
+// Usage: node docs/web_screenshot.mjs SITE_DIR OUT_DIR   — writes OUT_DIR/screenshot-web.png
+import { mkdir, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { openSite } from '../tests/web/browser.mjs';
+import { GamePage } from '../tests/web/gamepage.mjs';
+
+// Key code and index step of each direction, clockwise from right.
+const kRight = [39, 1];
+const kDown = [40, 100];
+const kLeft = [37, -1];
+const kUp = [38, -100];
+const kClockwise = [kRight, kDown, kLeft, kUp];
+const kStartCell = 2415;
+
+// A way round the field from the start cell that leaves the middle open: [direction, advances].
+const kWay = [[kRight, 60], [kUp, 14], [kLeft, 65], [kDown, 32],
+  [kRight, 75], [kUp, 28], [kLeft, 6], [kDown, 14]];
+
+const [site, out] = process.argv.slice(2);
+if (!site || !out) {
+  console.error('usage: node docs/web_screenshot.mjs SITE_DIR OUT_DIR');
+  process.exit(2);
+}
+
+const served = await openSite(site);
+try {
+  const game = await GamePage.open(served.browser, served.server.url, { virtualTime: true });
+  const isGreen = (cells, cell) => cells[3 * cell] === 0 && cells[3 * cell + 1] === 255;
+  let head = kStartCell;
+  let facing = null;
+  let advances = 0;
+  let start = 0;
+  // One advance: the key if it turns the line (the first one starts it), then the tick.
+  const advance = async (direction) => {
+    if (direction !== facing) await game.press(direction[0]);
+    if (advances === 0) start = await game.now();
+    facing = direction;
+    head += direction[1];
+    advances += 1;
+    await game.advanceTo(start + 50 * advances + 25);
+  };
+  for (const [direction, count] of kWay) {
+    for (let i = 0; i < count; ++i) {
+      const cells = await game.page.evaluate(() => Module.cellColours());
+      if (isGreen(cells, head + direction[1])) {
+        // An obstacle right ahead: one step aside, the clockwise side when it is free.
+        const turn = kClockwise.indexOf(direction);
+        const clockwise = kClockwise[(turn + 1) % 4];
+        const anticlockwise = kClockwise[(turn + 3) % 4];
+        await advance(isGreen(cells, head + clockwise[1]) ? anticlockwise : clockwise);
+      }
+      await advance(direction);
+    }
+  }
+  if (!(await game.controls()).labels.Lblscore1.shown ||
+      !(await game.page.evaluate(() => document.getElementById('Cmd1').hidden))) {
+    throw new Error('the scripted game crashed; change its way');
+  }
+  const png = await game.page.screenshot({
+    clip: { x: game.stage.left, y: game.stage.top, width: 801, height: 537 },
+  });
+  await mkdir(out, { recursive: true });
+  await writeFile(path.join(out, 'screenshot-web.png'), png);
+} finally {
+  await served.close();
+}
