@@ -4,7 +4,7 @@
 namespace grevo {
 
 bool Rhythm::take(double nowMs) {
-    if (nowMs < dueMs_) {
+    if (nowMs <= dueMs_ - kSlackMs) {
         return false;
     }
     dueMs_ += intervalMs_;

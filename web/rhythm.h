@@ -20,8 +20,15 @@ class Rhythm {
     double dueMs() const { return dueMs_; }
 
     // in: the time of a wake-up, never earlier than any time handed in before.
-    // out: whether an event is due; when it is, it counts as taken and the next one is set.
+    // out: whether an event is due, or less than kSlackMs from it; when it is, it counts as taken
+    // and the next one is set.
     bool take(double nowMs);
+
+    // A browser's timeout waits whole milliseconds and its page reads a coarsened clock, so the
+    // wake-up for a due time can read a fraction of a millisecond before it. Turned away, it
+    // would have to wait again, and a browser holds a chain of timeouts to at least 4 ms: the
+    // event would come that late.
+    static constexpr double kSlackMs = 1;
 
   private:
     double intervalMs_;

@@ -21,7 +21,11 @@ TEST(Rhythm, EventsKeepToTheClockAndAStallIsNeverMadeUp) {
     const std::vector<WakeUps> cases{
         {"on time", {50, 100, 150}, {true, true, true}, 200},
         {"each a little late, no drift", {51, 101.5, 150.9}, {true, true, true}, 200},
-        {"woken early: no event, due time kept", {49.5, 50}, {false, true}, 100},
+        {"woken early: no event, due time kept", {48.5, 50}, {false, true}, 100},
+        {"woken a fraction of a millisecond early, as a coarsened clock reads: the event",
+         {49.9, 99.95, 149.2},
+         {true, true, true},
+         200},
         {"late by most of an interval: the next keeps its time", {99, 100}, {true, true}, 150},
         {"late by exactly an interval: one event, then from now", {100, 150}, {true, true}, 200},
         {"a stall of ten intervals: one event, none made up",
