@@ -2,10 +2,13 @@
 // browser window, every control at its rectangle with its caption, colour and visibility, the
 // field with its green ring and higher cells over lower ones, the message over the field, the
 // labels in Lato Black Italic loaded before anything was drawn, the key surface holding the
-// focus, the title "Grevo" and the game's icon.
+// focus, the title "Grevo" and the game's icon; and all of it from the folder opened as a file,
+// with no server.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { openSite } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
 
@@ -171,4 +174,21 @@ test('the page is called "Grevo", shows the game\'s icon and gives the focus to 
     'the favicon is the window\'s icon');
   assert.equal((await game.controls()).focus, 'Pic1');
   assert.deepEqual(game.errors, []);
+});
+
+test('opened as a file, with no server, the page draws the field in its face and plays', async () => {
+  const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
+  const local = await GamePage.open(site.browser, index);
+  try {
+    assert.equal(await local.page.evaluate(() =>
+      [...document.fonts].find((face) => face.family === 'Lato').status),
+    'loaded', 'the labels\' face came from the folder');
+    const cells = Buffer.from(await local.cells(), 'hex');
+    assert.deepEqual([...cells.subarray(0, 3)], green, 'the ring is drawn');
+    await local.press(39);
+    await local.waitFor(() => !document.getElementById('Lblscore1').hidden);
+    assert.deepEqual(local.errors, []);
+  } finally {
+    await local.page.close();
+  }
 });
