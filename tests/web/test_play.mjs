@@ -103,3 +103,23 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   assert.equal((await game.controls()).labels.Lblohje.shown, false);
   assert.deepEqual(game.errors, []);
 });
+
+test('in a browser window smaller than the stage the arrows steer and never scroll the page', async () => {
+  const small = await GamePage.open(site.browser, site.server.url, { width: 600, height: 400 });
+  try {
+    const room = await small.page.evaluate(() => [
+      document.documentElement.scrollWidth - innerWidth,
+      document.documentElement.scrollHeight - innerHeight,
+    ]);
+    assert.ok(room[0] > 0 && room[1] > 0, `the page can scroll (${room})`);
+    // Each of them would scroll a page that let it.
+    for (const key of [kDown, kRight, kUp, kLeft]) {
+      await small.press(key);
+    }
+    await small.waitFor(() => !document.getElementById('Lblscore1').hidden);
+    assert.deepEqual(await small.page.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    assert.deepEqual(small.errors, []);
+  } finally {
+    await small.page.close();
+  }
+});
