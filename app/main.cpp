@@ -7,6 +7,7 @@
 #include "game.h"
 #include "qttoolkit.h"
 #include "random.h"
+#include "shutdown.h"
 
 int main(int argc, char** argv) {
     grevo::failClearlyWithoutDisplay();
@@ -22,5 +23,5 @@ int main(int argc, char** argv) {
 
     window.centreOnScreen();
     window.show();
-    return app.exec();
+    return grevo::endAfterEventLoop(app.exec());
 }
