@@ -2,18 +2,21 @@
 #include <QApplication>
 
 #include "appid.h"
-#include "display.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "shutdown.h"
+#include "startupwatch.h"
 
 int main(int argc, char** argv) {
-    grevo::failClearlyWithoutDisplay();
+    grevo::watchStartup(argc, argv);
     QApplication app(argc, argv);
-    grevo::endDisplayCheck();
+    grevo::platformStarted();
     QGuiApplication::setDesktopFileName(grevo::kApplicationId);
+    // The window's class on X11 is the application's name: the id, as the desktop entry's name
+    // and its StartupWMClass have it, so that a dock or taskbar knows the window for its entry.
+    QCoreApplication::setApplicationName(grevo::kApplicationId);
 
     grevo::frmgrevo window;
     grevo::GameRandom random;
@@ -23,5 +26,6 @@ int main(int argc, char** argv) {
 
     window.centreOnScreen();
     window.show();
+    grevo::endStartupWatch();
     return grevo::endAfterEventLoop(app.exec());
 }

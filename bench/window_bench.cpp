@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWindow>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "game.h"
 #include "numbertext.h"
 #include "qttoolkit.h"
+#include "random.h"
 #include "route.h"
 
 namespace {
@@ -207,6 +209,40 @@ void BM_NewGameRepaint(benchmark::State& state) {
     stage.report(state);
 }
 BENCHMARK(BM_NewGameRepaint)->UseManualTime();
+
+// The first key after the game waited at the start screen for hours: the idle draws that fell due
+// meanwhile are made before the key is handed to the game, then the key starts the line. The
+// window's clock is the bench's own, moved on by the wait.
+void BM_FirstKeyAfterWait(benchmark::State& state) {
+    const auto wait = std::chrono::hours(state.range(0));
+    for (auto _ : state) {
+        IdleTimer::Instant now{};
+        frmgrevo window;
+        GameRandom random;
+        QtToolkit toolkit{window, [&now] { return now; }};
+        Game game{toolkit, random};
+        toolkit.drive(game);
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        now += wait;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        const auto start = Clock::now();
+        QCoreApplication::sendEvent(&window.Pic1(), &press);
+        QCoreApplication::sendPostedEvents();
+        const auto took = Clock::now() - start;
+        if (!toolkit.timerEnabled(Timer::Tmr2)) {
+            state.SkipWithError("the key did not start the line");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+}
+BENCHMARK(BM_FirstKeyAfterWait)
+    ->ArgName("hours")
+    ->Arg(24)
+    ->Arg(24 * 7)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -68,6 +68,16 @@ void Game::idleTimer() {
     idleDraw(state_, random_);
 }
 
+// Only the last draw is kept in `cell`, and nothing reads it, so the ones before it need only
+// move the sequence on.
+void Game::idleTimers(std::int64_t firings) {
+    if (firings <= 0) {
+        return;
+    }
+    random_.skip(static_cast<std::uint64_t>(firings - 1));
+    idleTimer();
+}
+
 void Game::pauseTimer() {
     toolkit_.setTimerEnabled(Timer::Tmr3, false);
     toolkit_.setKeySurfaceEnabled(true);

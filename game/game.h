@@ -29,6 +29,10 @@ class Game {
     void continueClicked();
     // The Timer event of Tmr1: one idle draw.
     void idleTimer();
+    // The Timer event of Tmr1 `firings` times in a row, as the front ends deliver the firings
+    // that fell due while the game waited: the same as that many idleTimer() calls, in constant
+    // time where the random source can skip. Nothing happens for 0 or fewer.
+    void idleTimers(std::int64_t firings);
     // The Timer event of Tmr2: the tick.
     void tick();
     // The Timer event of Tmr3: the end of the pause after a level.

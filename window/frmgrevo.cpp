@@ -8,6 +8,8 @@
 #include "game.h"
 #include "layout.h"
 #include "numberlabel.h"
+#include "placement.h"
+#include "x11frame.h"
 
 namespace grevo {
 
@@ -96,13 +98,21 @@ QLabel& frmgrevo::label(Label which) const {
 }
 
 void frmgrevo::centreOnScreen() {
+    // A Wayland compositor places its windows itself and tells no client where they are.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        return;
+    }
+    // Under an X11 window manager the frame is known only once it has been asked for; where it
+    // cannot be, the client area stands for the whole window.
+    const QMargins frame = frameExtentsBeforeMapping(*this).value_or(QMargins());
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    const QRect placed = centredFrame(size().grownBy(frame), screen->availableGeometry());
+    // The client area's own place, so that the frame lands where it was planned whether or not Qt
+    // has learnt the frame's size yet.
+    setGeometry(placed.marginsRemoved(frame));
 }
 
 }  // namespace grevo

@@ -25,7 +25,9 @@ class frmgrevo final : public QWidget {
     KeySurface& Pic1() const { return *pic1_; }
     QPushButton& Cmd1() const { return *cmd1_; }
 
-    // Places the window in the middle of its screen, also where no window manager places it.
+    // Places the window's frame in the middle of the free area of its screen, also where no
+    // window manager places it, with its title bar on the screen where the screen is too small.
+    // On Wayland the compositor places it. Call before the window is first shown.
     void centreOnScreen();
 
   private:

@@ -12,9 +12,9 @@ void setUp(QTimer& timer, Timer which) {
 
 }  // namespace
 
-QtToolkit::QtToolkit(frmgrevo& window, IdleTimer::Clock clock)
-    : window_(window), tmr1_(intervalOf(Timer::Tmr1), std::move(clock)) {
-    tmr1_.setEnabled(true);
+QtToolkit::QtToolkit(frmgrevo& window, Clock clock)
+    : window_(window), clock_(std::move(clock)), tmr1_(intervalOf(Timer::Tmr1)) {
+    tmr1_.setEnabled(true, clock_());
     setUp(tmr2_, Timer::Tmr2);
     setUp(tmr3_, Timer::Tmr3);
 }
@@ -41,9 +41,7 @@ void QtToolkit::drive(Game& game) {
 }
 
 void QtToolkit::deliverIdleDraws() {
-    for (std::int64_t due = tmr1_.takeDue(); due > 0; --due) {
-        game_->idleTimer();
-    }
+    game_->idleTimers(tmr1_.takeDue(clock_()));
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {
@@ -73,7 +71,7 @@ void QtToolkit::setButtonVisible(bool visible) {
 // hold the tick back for as long as it is held.
 void QtToolkit::setTimerEnabled(Timer timer, bool enabled) {
     if (timer == Timer::Tmr1) {
-        tmr1_.setEnabled(enabled);
+        tmr1_.setEnabled(enabled, clock_());
         return;
     }
     QTimer& qtimer = timer == Timer::Tmr2 ? tmr2_ : tmr3_;

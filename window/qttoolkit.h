@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTimer>
+#include <functional>
 
 #include "frmgrevo.h"
 #include "game.h"
@@ -14,9 +15,12 @@ namespace grevo {
 
 class QtToolkit final : public Toolkit {
   public:
+    using Clock = std::function<IdleTimer::Instant()>;
+
     // Takes the switches of the window's layout: Tmr1 enabled from now, Tmr2 and Tmr3 disabled.
+    // `clock` is what Tmr1 counts its firings by.
     explicit QtToolkit(
-        frmgrevo& window, IdleTimer::Clock clock = [] { return std::chrono::steady_clock::now(); });
+        frmgrevo& window, Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
     // both live.
@@ -40,6 +44,7 @@ class QtToolkit final : public Toolkit {
 
     frmgrevo& window_;
     Game* game_ = nullptr;
+    Clock clock_;
     IdleTimer tmr1_;
     QTimer tmr2_;
     QTimer tmr3_;

@@ -40,14 +40,16 @@ std::string firstLine(const std::string& text) {
 
 }  // namespace
 
-X11Desktop::X11Desktop() {
+X11Desktop::X11Desktop(ScreenSize screen) {
+    const std::string size =
+        std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24";
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         throw std::runtime_error("pipe failed");
     }
     server_ = std::make_unique<Child>(
         std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                                 "1280x1024x24", "-nolisten", "tcp", "-noreset", "-ardelay",
+                                 size, "-nolisten", "tcp", "-noreset", "-ardelay",
                                  std::to_string(kRepeatDelayMs), "-arinterval",
                                  std::to_string(kRepeatIntervalMs)},
         currentEnvironment(), pipeFds[1]);

@@ -10,10 +10,16 @@
 
 namespace grevo::e2e {
 
+struct ScreenSize {
+    int width = 1280;
+    int height = 1024;
+};
+
 class X11Desktop : public Desktop {
   public:
-    // Starts Xvfb, 1280 x 1024 at 24 bits, and Openbox on it, and waits until both serve.
-    X11Desktop();
+    // Starts Xvfb with one screen of `screen` size at 24 bits, and Openbox on it, and waits until
+    // both serve.
+    explicit X11Desktop(ScreenSize screen = {});
     ~X11Desktop() override;
 
     const std::string& display() const { return display_; }

@@ -1,37 +1,33 @@
 #!/bin/sh
-# Builds the Debian package from the build in $1 and checks what it holds and what it depends on;
-# $2 is the application id.
+# Checks the control fields of the Debian package in $1 (built by build_deb.sh): what it depends
+# on, its section, the newest version in its changelog, and the home page the build was told in
+# $2, if any.
 set -eu
-build=$1
-id=$2
-out=$build/tests/packaging/deb
-rm -rf "$out"
-mkdir -p "$out"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || {
-    cat "$out/cpack.log"
-    exit 1
-}
+out=$1
+homepage=$2
 deb=$(ls "$out"/grevo_*.deb)
-contents=$(dpkg-deb -c "$deb")
 status=0
-for path in ./usr/bin/grevo \
-    ./usr/share/applications/$id.desktop \
-    ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/16x16/apps/$id.png \
-    ./usr/share/icons/hicolor/32x32/apps/$id.png \
-    ./usr/share/icons/hicolor/48x48/apps/$id.png \
-    ./usr/share/icons/hicolor/scalable/apps/$id.svg; do
-    if ! printf '%s\n' "$contents" | awk '{print $6}' | grep -qx "$path"; then
-        echo "not in the package: $path"
-        status=1
-    fi
-done
+
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
-    if ! printf '%s\n' "$depends" | grep -q "$library"; then
-        echo "Depends lacks $library: $depends"
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-lato; do
+    if ! printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$package\b"; then
+        echo "Depends lacks $package: $depends"
         status=1
     fi
 done
+
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "section is not games"; status=1; }
+
+gunzip -c "$out/root/usr/share/doc/grevo/changelog.gz" >"$out/changelog"
+newest=$(dpkg-parsechangelog -l "$out/changelog" -S Version)
+version=$(dpkg-deb -f "$deb" Version)
+[ "$newest" = "$version" ] || {
+    echo "the changelog's newest entry is $newest, the package is $version"
+    status=1
+}
+
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || {
+    echo "Homepage is \"$(dpkg-deb -f "$deb" Homepage)\", the build was told \"$homepage\""
+    status=1
+}
 exit $status

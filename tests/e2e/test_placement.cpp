@@ -1,0 +1,91 @@
+// Under a window manager the game's frame opens in the middle of the screen's free area, to the
+// pixel; where the screen is too small for it, its top-left corner, and so the title bar, stays
+// on the screen. It opens there at once, and does not move once it is drawn.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "layout.h"
+#include "windowfacts.h"
+#include "x11_desktop.h"
+#include "xwd.h"
+
+namespace grevo::e2e {
+namespace {
+
+struct Screen {
+    const char* name;
+    ScreenSize size;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+// Whether the game's title is drawn at its place in the window's client area, in a picture of
+// the whole screen.
+bool titleDrawn(const Image& desktop, const Box& client) {
+    int yellow = 0;
+    const QRect title = layout::kLblotsikko.translated(client.x, client.y);
+    for (int y = std::max(title.top(), 0); y <= std::min(title.bottom(), desktop.height() - 1);
+         ++y) {
+        for (int x = std::max(title.left(), 0); x <= std::min(title.right(), desktop.width() - 1);
+             ++x) {
+            yellow += desktop.at(x, y) == Rgb{255, 255, 0} ? 1 : 0;
+        }
+    }
+    return yellow >= 20;
+}
+
+// out: the margins left and right (or above and below) of a frame across an area.
+std::pair<int, int> margins(int areaStart, int areaLength, int frameStart, int frameLength) {
+    return {frameStart - areaStart, areaStart + areaLength - (frameStart + frameLength)};
+}
+
+class Placement : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
+    // A frame that fits has margins that differ by at most the odd pixel; one that does not fit
+    // lies against the free area's top or left edge.
+    X11Desktop desktop(GetParam().size);
+    X11Game game(desktop, GREVO_BINARY);
+    const Box opened = frameOf(desktop, game.window());
+    const Box area = workArea(desktop);
+
+    const auto [left, right] = margins(area.x, area.width, opened.x, opened.width);
+    const auto [above, below] = margins(area.y, area.height, opened.y, opened.height);
+    EXPECT_GT(opened.height, layout::kClientSize.height()) << "no title bar in the frame";
+    if (opened.width <= area.width) {
+        EXPECT_LE(std::abs(right - left), 1) << left << " | " << right;
+    } else {
+        EXPECT_EQ(left, 0);
+    }
+    if (opened.height <= area.height) {
+        EXPECT_LE(std::abs(below - above), 1) << above << " | " << below;
+    } else {
+        EXPECT_EQ(above, 0);
+    }
+
+    // Once the game is drawn the frame is still where it opened: no jump a player could see.
+    bool drawn = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+         !drawn && std::chrono::steady_clock::now() < deadline;) {
+        const Box client = clientOf(desktop, game.window());
+        drawn = titleDrawn(parseXwd(desktop.tool({"xwd", "-silent", "-root"})), client);
+    }
+    ASSERT_TRUE(drawn) << "the game's title was never drawn";
+    const Box settled = frameOf(desktop, game.window());
+    EXPECT_EQ(settled.x, opened.x);
+    EXPECT_EQ(settled.y, opened.y);
+}
+
+// Widths and heights that leave even and odd margins, a screen too short for the frame, and one
+// too small for it either way.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Placement,
+    ::testing::Values(Screen{"Large", {1280, 1024}}, Screen{"OddMargins", {1024, 767}},
+                      Screen{"TooShort", {1000, 540}}, Screen{"TooSmall", {640, 480}}),
+    [](const ::testing::TestParamInfo<Screen>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace grevo::e2e
