@@ -1,13 +1,12 @@
 // A Wayland desktop of the tests' own, and the game on it.
 #include "wayland_desktop.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "ppm.h"
@@ -16,22 +15,9 @@ namespace grevo::e2e {
 
 namespace {
 
-// sway refuses to run as root. Run as root, the tests start it alone as the unprivileged user
-// every Debian system has; the game and the tools stay the caller's and reach it through its
-// sockets.
-constexpr uid_t kCompositorUser = 65534;
-
-// Longer than any test runs; the desktop ends the keyboard before that.
-constexpr int kKeyboardLifeMs = 600'000;
-
-// No X server and no decorations, so that the window's rectangle on the output is its client
-// area, and the X desktop's key repeat.
-std::string swayConfig() {
-    return "xwayland disable\n"
-           "default_border none\n"
-           "default_floating_border none\n"
-           "output HEADLESS-1 resolution 1280x1024\n"
-           "input type:keyboard {\n"
+// The desktop's key repeat, as on X, on top of headless-sway's own configuration.
+std::string keyRepeatConfig() {
+    return "input type:keyboard {\n"
            "    repeat_delay " +
            std::to_string(kRepeatDelayMs) +
            "\n"
@@ -46,18 +32,15 @@ std::string makeRuntimeDirectory() {
     if (mkdtemp(path.data()) == nullptr) {
         throw std::runtime_error("cannot make a runtime directory");
     }
-    if (geteuid() == 0 && chown(path.c_str(), kCompositorUser, kCompositorUser) != 0) {
-        throw std::runtime_error("cannot hand " + path + " to the compositor's user");
-    }
     return path;
 }
 
-// out: the name of a socket in `directory` whose name starts with `prefix`.
-std::optional<std::string> socketIn(const std::string& directory, std::string_view prefix) {
-    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-        const std::string name = entry.path().filename();
-        if (name.starts_with(prefix) && entry.is_socket()) {
-            return name;
+// out: the value of `name` in headless-sway's "NAME=value" lines; nothing before it printed it.
+std::optional<std::string> announced(const std::string& output, const std::string& name) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(name + "=")) {
+            return line.substr(name.size() + 1);
         }
     }
     return std::nullopt;
@@ -93,59 +76,32 @@ std::string modifierName(const std::string& xdotoolName) {
 }  // namespace
 
 WaylandDesktop::WaylandDesktop() : runtimeDirectory_(makeRuntimeDirectory()) {
-    const std::string config = runtimeDirectory_ + "/sway.conf";
-    std::ofstream(config) << swayConfig();
-    chmod(config.c_str(), 0644);
-
-    std::vector<std::string> argv{"sway", "-c", config};
-    if (geteuid() == 0) {
-        // Changing the user clears the parent-death signal; setpriv sets it again.
-        argv.insert(argv.begin(), {"setpriv", "--reuid=" + std::to_string(kCompositorUser),
-                                   "--regid=" + std::to_string(kCompositorUser), "--clear-groups",
-                                   "--pdeathsig", "KILL"});
-    }
-    const Environment compositorEnvironment = {
-        {"PATH", currentEnvironment()["PATH"]},
-        {"HOME", runtimeDirectory_},
-        {"XDG_RUNTIME_DIR", runtimeDirectory_},
-        {"WLR_BACKENDS", "headless"},
-        {"WLR_LIBINPUT_NO_DEVICES", "1"},
-        {"WLR_RENDERER", "pixman"}};
-    compositor_ = std::make_unique<Child>(argv, compositorEnvironment);
+    // Outside the runtime directory, which the script hands to the compositor's user.
+    const std::string config = runtimeDirectory_ + ".conf";
+    std::ofstream(config) << keyRepeatConfig();
+    compositor_ = std::make_unique<Child>(
+        std::vector<std::string>{GREVO_HEADLESS_SWAY, runtimeDirectory_, config},
+        currentEnvironment());
     waitUntil(
         [this] {
             if (compositor_->waitFor(0ms)) {
-                throw std::runtime_error("sway ended at start: " + compositor_->standardError());
+                throw std::runtime_error("sway did not start: " + compositor_->standardError());
             }
-            const std::optional<std::string> ipc = socketIn(runtimeDirectory_, "sway-ipc.");
-            if (!ipc || !socketIn(runtimeDirectory_, "wayland-")) {
+            const std::string output = compositor_->standardOutput();
+            const std::optional<std::string> socket = announced(output, "WAYLAND_DISPLAY");
+            const std::optional<std::string> ipc = announced(output, "SWAYSOCK");
+            if (!socket || !ipc) {
                 return false;
             }
-            ipcSocket_ = runtimeDirectory_ + "/" + *ipc;
-            return run({"swaymsg", "-t", "get_version"}, environment()).ending.status == 0;
+            waylandDisplay_ = *socket;
+            ipcSocket_ = *ipc;
+            return true;
         },
-        30s, "sway did not start");
-
-    // A keyboard that appears while the game runs reaches it only once the game has bound it in
-    // answer to the seat's new capabilities: a key sent as it appears was lost. With this one on
-    // the seat from before the game starts, the game binds a keyboard at once; a wtype run later
-    // only switches the seat's keymap, and that comes to the game in order with its keys.
-    keyboard_ = std::make_unique<Child>(
-        std::vector<std::string>{"wtype", "-s", std::to_string(kKeyboardLifeMs)}, environment());
-    waitUntil(
-        [this] {
-            for (const QJsonValue seat : json(tool({"swaymsg", "-t", "get_seats"})).array()) {
-                if ((seat.toObject().value("capabilities").toInt() & 2) != 0) {
-                    return true;
-                }
-            }
-            return false;
-        },
-        30s, "the seat got no keyboard");
+        90s, "sway did not start");
+    std::filesystem::remove(config);
 }
 
 WaylandDesktop::~WaylandDesktop() {
-    keyboard_.reset();
     compositor_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(runtimeDirectory_, ignored);
@@ -156,9 +112,7 @@ Environment WaylandDesktop::environment() const {
     environment.erase("DISPLAY");
     environment.erase("QT_QPA_PLATFORM");
     environment["XDG_RUNTIME_DIR"] = runtimeDirectory_;
-    if (const std::optional<std::string> socket = socketIn(runtimeDirectory_, "wayland-")) {
-        environment["WAYLAND_DISPLAY"] = *socket;
-    }
+    environment["WAYLAND_DISPLAY"] = waylandDisplay_;
     environment["SWAYSOCK"] = ipcSocket_;
     return environment;
 }

@@ -15,8 +15,8 @@ namespace grevo::e2e {
 
 class WaylandDesktop : public Desktop {
   public:
-    // Starts sway on its headless backend with one 1280 x 1024 output, and a keyboard on its
-    // seat, and waits until both serve.
+    // Starts sway through headless-sway, with one 1280 x 1024 output, a keyboard on its seat and
+    // the X desktop's key repeat, and waits until it serves.
     WaylandDesktop();
     ~WaylandDesktop() override;
 
@@ -33,9 +33,9 @@ class WaylandDesktop : public Desktop {
 
   private:
     std::string runtimeDirectory_;
+    std::string waylandDisplay_;
     std::string ipcSocket_;
     std::unique_ptr<Child> compositor_;
-    std::unique_ptr<Child> keyboard_;
 };
 
 class WaylandGame : public Game {
