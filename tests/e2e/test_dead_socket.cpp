@@ -58,6 +58,30 @@ void leaveSocketBehind(const std::string& path) {
     close(fd);
 }
 
+const char* nameOf(Socket socket) {
+    switch (socket) {
+        case Socket::Missing:
+            return "Missing";
+        case Socket::LeftBehind:
+            return "LeftBehind";
+        case Socket::MissingPathWithoutRuntimeDirectory:
+            return "MissingPathWithoutRuntimeDirectory";
+    }
+    return "";
+}
+
+// Test names and failures show the cases by their names.
+void PrintTo(Socket socket, std::ostream* out) {
+    *out << nameOf(socket);
+}
+void PrintTo(const PlatformChoice& choice, std::ostream* out) {
+    *out << choice.name;
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<Socket, PlatformChoice>>& info) {
+    return std::string(nameOf(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
+}
+
 class DeadSocket : public ::testing::TestWithParam<std::tuple<Socket, PlatformChoice>> {};
 
 TEST_P(DeadSocket, EndsWithOneLineNamingItAndStatusOne) {
@@ -91,22 +115,6 @@ TEST_P(DeadSocket, EndsWithOneLineNamingItAndStatusOne) {
     EXPECT_TRUE(result.err.ends_with("\n")) << result.err;
     EXPECT_NE(result.err.find(environment["WAYLAND_DISPLAY"]), std::string::npos) << result.err;
     EXPECT_EQ(result.out, "");
-}
-
-std::string caseName(const ::testing::TestParamInfo<std::tuple<Socket, PlatformChoice>>& info) {
-    const char* socket = "";
-    switch (std::get<0>(info.param)) {
-        case Socket::Missing:
-            socket = "Missing";
-            break;
-        case Socket::LeftBehind:
-            socket = "LeftBehind";
-            break;
-        case Socket::MissingPathWithoutRuntimeDirectory:
-            socket = "MissingPathWithoutRuntimeDirectory";
-            break;
-    }
-    return std::string(socket) + "_" + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
