@@ -66,8 +66,8 @@ std::string reachName(const ::testing::TestParamInfo<std::tuple<Platform, Reach>
 
 INSTANTIATE_TEST_SUITE_P(X11, Close, ::testing::Combine(::testing::Values(kX11), kReaches),
                          reachName);
-INSTANTIATE_TEST_SUITE_P(Wayland, Close,
-                         ::testing::Combine(::testing::Values(kWayland), kReaches), reachName);
+INSTANTIATE_TEST_SUITE_P(Wayland, Close, ::testing::Combine(::testing::Values(kWayland), kReaches),
+                         reachName);
 
 }  // namespace
 }  // namespace grevo::e2e

@@ -6,10 +6,10 @@
 #include <iostream>
 #include <thread>
 
-#include "x11_desktop.h"
 #include "layout.h"
 #include "playfield.h"
 #include "screen.h"
+#include "x11_desktop.h"
 
 namespace grevo::e2e {
 namespace {
