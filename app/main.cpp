@@ -6,6 +6,7 @@
 #include "game.h"
 #include "qttoolkit.h"
 #include "random.h"
+#include "shutdown.h"
 #include "startupwatch.h"
 
 int main(int argc, char** argv) {
@@ -26,5 +27,5 @@ int main(int argc, char** argv) {
     window.centreOnScreen();
     window.show();
     grevo::endStartupWatch();
-    return app.exec();
+    return grevo::endAfterEventLoop(app.exec());
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "xwd.h"
+#include "image.h"
 
 namespace grevo::e2e {
 

@@ -1,10 +1,11 @@
-// Closing the game's window through the window manager, as its close button does, ends the game
-// at once with exit status 0 in every state a real run reaches in a few seconds.
+// Closing the game's window through the window manager or the compositor, as its close button
+// does, ends the game at once with exit status 0 in every state a real run reaches in a few
+// seconds, on X and on Wayland.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <tuple>
 
-#include "desktop.h"
+#include "platforms.h"
 #include "screen.h"
 
 namespace grevo::e2e {
@@ -22,20 +23,23 @@ void PrintTo(const Reach& reach, std::ostream* out) {
     *out << reach.name;
 }
 
-class Close : public ::testing::TestWithParam<Reach> {
+class Close : public ::testing::TestWithParam<std::tuple<Platform, Reach>> {
   protected:
-    Desktop desktop;
-    Game game{desktop, GREVO_BINARY};
+    const Reach& reach() const { return std::get<1>(GetParam()); }
+
+    std::unique_ptr<Desktop> desktop_ = std::get<0>(GetParam()).start();
+    std::unique_ptr<Game> game_ = desktop_->start(GREVO_BINARY);
+    Game& game = *game_;
 };
 
 TEST_P(Close, EndsTheProgramWithStatusZero) {
     // A close request in any state ends the program within seconds, with status 0.
     ASSERT_TRUE(
         game.waitFor([](const Image& image) { return screenOf(image) == Screen::WaitingToStart; }));
-    if (!GetParam().keys.empty()) {
-        game.keys(GetParam().keys);
+    if (!reach().keys.empty()) {
+        game.keys(reach().keys);
     }
-    const Screen wanted = GetParam().screen;
+    const Screen wanted = reach().screen;
     ASSERT_TRUE(game.waitFor([wanted](const Image& image) { return screenOf(image) == wanted; }))
         << "the game did not reach " << nameOf(wanted);
 
@@ -52,13 +56,18 @@ TEST_P(Close, EndsTheProgramWithStatusZero) {
 }
 
 // Right has 84 cells to go before the wall, over four seconds; Left crashes after 14.
-INSTANTIATE_TEST_SUITE_P(States, Close,
-                         ::testing::Values(Reach{"WaitingToStart", {}, Screen::WaitingToStart},
-                                           Reach{"Running", {"Right"}, Screen::Running},
-                                           Reach{"Crashed", {"Left"}, Screen::Crashed}),
-                         [](const ::testing::TestParamInfo<Reach>& info) {
-                             return info.param.name;
-                         });
+const auto kReaches = ::testing::Values(Reach{"WaitingToStart", {}, Screen::WaitingToStart},
+                                        Reach{"Running", {"Right"}, Screen::Running},
+                                        Reach{"Crashed", {"Left"}, Screen::Crashed});
+
+std::string reachName(const ::testing::TestParamInfo<std::tuple<Platform, Reach>>& info) {
+    return std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, Close, ::testing::Combine(::testing::Values(kX11), kReaches),
+                         reachName);
+INSTANTIATE_TEST_SUITE_P(Wayland, Close, ::testing::Combine(::testing::Values(kWayland), kReaches),
+                         reachName);
 
 }  // namespace
 }  // namespace grevo::e2e

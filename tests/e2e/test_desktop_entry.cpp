@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "desktop.h"
 #include "windowfacts.h"
+#include "x11_desktop.h"
 
 namespace grevo::e2e {
 namespace {
@@ -29,8 +29,8 @@ TEST(DesktopEntry, WindowClassIsTheEntrysStartupWMClassAndName) {
     // A dock matches the window to the entry by StartupWMClass or by the entry's file name.
     const std::filesystem::path entry = GREVO_DESKTOP_ENTRY;
     ASSERT_TRUE(std::filesystem::exists(entry)) << entry;
-    Desktop desktop;
-    Game game(desktop, GREVO_BINARY);
+    X11Desktop desktop;
+    X11Game game(desktop, GREVO_BINARY);
 
     const std::vector<std::string> names = classOf(desktop, game.window());
     ASSERT_EQ(names.size(), 2u);

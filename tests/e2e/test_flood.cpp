@@ -6,10 +6,10 @@
 #include <iostream>
 #include <thread>
 
-#include "desktop.h"
 #include "layout.h"
 #include "playfield.h"
 #include "screen.h"
+#include "x11_desktop.h"
 
 namespace grevo::e2e {
 namespace {
@@ -111,8 +111,8 @@ class Flood : public ::testing::Test {
         })) << "the arrow key did not reach the game";
     }
 
-    Desktop desktop;
-    Game game{desktop, GREVO_BINARY};
+    X11Desktop desktop;
+    X11Game game{desktop, GREVO_BINARY};
     int events = 0;
 };
 

@@ -5,9 +5,10 @@
 
 #include <cstdlib>
 
-#include "desktop.h"
 #include "layout.h"
 #include "windowfacts.h"
+#include "x11_desktop.h"
+#include "xwd.h"
 
 namespace grevo::e2e {
 namespace {
@@ -46,8 +47,8 @@ class Placement : public ::testing::TestWithParam<Screen> {};
 TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     // A frame that fits has margins that differ by at most the odd pixel; one that does not fit
     // lies against the free area's top or left edge.
-    Desktop desktop(GetParam().size);
-    Game game(desktop, GREVO_BINARY);
+    X11Desktop desktop(GetParam().size);
+    X11Game game(desktop, GREVO_BINARY);
     const Box opened = frameOf(desktop, game.window());
     const Box area = workArea(desktop);
 

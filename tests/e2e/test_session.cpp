@@ -1,21 +1,22 @@
-// A player's session with the real game on a real X server: the first screen, starting, steering,
-// a crash, "Continue" and the next game, and a key held down.
+// A player's session with the real game on a real desktop, X and Wayland: the first screen,
+// starting, steering, a crash, "Continue" and the next game, and a key held down.
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "desktop.h"
 #include "layout.h"
+#include "platforms.h"
 #include "playfield.h"
 #include "screen.h"
 
 namespace grevo::e2e {
 namespace {
 
-class Session : public ::testing::Test {
+class Session : public ::testing::TestWithParam<Platform> {
   protected:
-    Desktop desktop;
-    Game game{desktop, GREVO_BINARY};
+    std::unique_ptr<Desktop> desktop_ = GetParam().start();
+    std::unique_ptr<Game> game_ = desktop_->start(GREVO_BINARY);
+    Game& game = *game_;
 };
 
 Game::Test showing(Screen screen) {
@@ -31,7 +32,7 @@ int endOfRun(const Image& image, int cell, int step) {
     return cell;
 }
 
-TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
+TEST_P(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     // Only arrow keys start and steer, a crash takes no keys, and after "Continue" the next arrow
     // key starts a game with no other click.
     const std::optional<Image> start = game.waitFor(showing(Screen::WaitingToStart));
@@ -69,7 +70,8 @@ TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(game.screenshot() == *crashed) << "a key changed the screen after the crash";
 
-    game.click(layout::kCmd1.center().x(), layout::kCmd1.center().y());
+    // On X with the mouse; a headless Wayland seat has no pointer, so there with Tab and Space.
+    game.pressContinue();
     ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart))) << "Continue did not start over";
 
     game.keys({"Up"});
@@ -78,8 +80,8 @@ TEST_F(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     })) << "the first arrow key after Continue did not reach the game";
 }
 
-TEST_F(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
-    // The server's auto-repeat, faster than the tick, neither holds the line back nor speeds it
+TEST_P(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
+    // The desktop's auto-repeat, faster than the tick, neither holds the line back nor speeds it
     // up: about 20 cells a second while Right is held. The bounds are wide for a loaded machine;
     // a tick held back by the repeats makes about none, an advance per press above 60.
     ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
@@ -91,12 +93,14 @@ TEST_F(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
     };
 
     const auto pressed = Clock::now();
-    game.keyDown("Right");
+    const std::unique_ptr<Child> holding = game.hold("Right", 1700ms);
     std::this_thread::sleep_until(pressed + 350ms);
     const auto [early, first] = timedShot();
     std::this_thread::sleep_until(pressed + 1500ms);
     const auto [late, second] = timedShot();
-    game.keyUp("Right");
+    const std::optional<Ending> released = holding->waitFor(10s);
+    ASSERT_TRUE(released && released->exited && released->status == 0)
+        << (released ? describe(*released) : "still holding") << ": " << holding->standardError();
 
     const int advanced = greenRun(second, kStartCell + 1) - greenRun(first, kStartCell + 1);
     const double seconds = std::chrono::duration<double>(late - early).count();
@@ -106,6 +110,13 @@ TEST_F(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
     EXPECT_LE(perSecond, 32.0) << advanced << " cells in " << seconds << " s";
     EXPECT_EQ(screenOf(second), Screen::Running);
 }
+
+std::string platformName(const ::testing::TestParamInfo<Platform>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(X11, Session, ::testing::Values(kX11), platformName);
+INSTANTIATE_TEST_SUITE_P(Wayland, Session, ::testing::Values(kWayland), platformName);
 
 }  // namespace
 }  // namespace grevo::e2e

@@ -24,7 +24,7 @@ std::vector<int> numbers(const std::string& printed) {
 
 }  // namespace
 
-Box clientOf(const Desktop& desktop, const std::string& window) {
+Box clientOf(const X11Desktop& desktop, const std::string& window) {
     std::istringstream info(desktop.tool({"xwininfo", "-id", window}));
     Box client;
     for (std::string line; std::getline(info, line);) {
@@ -46,7 +46,7 @@ Box clientOf(const Desktop& desktop, const std::string& window) {
     return client;
 }
 
-Box frameOf(const Desktop& desktop, const std::string& window) {
+Box frameOf(const X11Desktop& desktop, const std::string& window) {
     const Box client = clientOf(desktop, window);
     const std::vector<int> extents =
         numbers(desktop.tool({"xprop", "-id", window, "_NET_FRAME_EXTENTS"}));
@@ -58,7 +58,7 @@ Box frameOf(const Desktop& desktop, const std::string& window) {
             client.height + extents[2] + extents[3]};
 }
 
-Box workArea(const Desktop& desktop) {
+Box workArea(const X11Desktop& desktop) {
     const std::vector<int> area = numbers(desktop.tool({"xprop", "-root", "_NET_WORKAREA"}));
     if (area.size() < 4) {
         throw std::runtime_error("the window manager set no work area");
@@ -66,7 +66,7 @@ Box workArea(const Desktop& desktop) {
     return {area[0], area[1], area[2], area[3]};
 }
 
-std::vector<std::string> classOf(const Desktop& desktop, const std::string& window) {
+std::vector<std::string> classOf(const X11Desktop& desktop, const std::string& window) {
     const std::string printed = desktop.tool({"xprop", "-id", window, "WM_CLASS"});
     std::vector<std::string> names;
     if (printed.find('"') == std::string::npos) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "desktop.h"
+#include "x11_desktop.h"
 
 namespace grevo::e2e {
 
@@ -17,15 +17,15 @@ struct Box {
 };
 
 // out: the window's client area in screen coordinates.
-Box clientOf(const Desktop& desktop, const std::string& window);
+Box clientOf(const X11Desktop& desktop, const std::string& window);
 // out: the window's client area in screen coordinates, grown by the frame the window manager
 // says it put around it (_NET_FRAME_EXTENTS). Throws when it has said none.
-Box frameOf(const Desktop& desktop, const std::string& window);
+Box frameOf(const X11Desktop& desktop, const std::string& window);
 
 // out: the area of the screen the window manager leaves to windows (_NET_WORKAREA).
-Box workArea(const Desktop& desktop);
+Box workArea(const X11Desktop& desktop);
 
 // out: the window's WM_CLASS, its instance and class names in turn.
-std::vector<std::string> classOf(const Desktop& desktop, const std::string& window);
+std::vector<std::string> classOf(const X11Desktop& desktop, const std::string& window);
 
 }  // namespace grevo::e2e

@@ -1,0 +1,63 @@
+// An X desktop of the tests' own: an Xvfb server on a free display with a window manager on it,
+// and the game started there as a user would start it, driven through the X server.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop.h"
+
+namespace grevo::e2e {
+
+struct ScreenSize {
+    int width = 1280;
+    int height = 1024;
+};
+
+class X11Desktop : public Desktop {
+  public:
+    // Starts Xvfb with one screen of `screen` size at 24 bits, and Openbox on it, and waits until
+    // both serve.
+    explicit X11Desktop(ScreenSize screen = {});
+    ~X11Desktop() override;
+
+    const std::string& display() const { return display_; }
+    // DISPLAY set, no Wayland, Qt's own choice of platform.
+    Environment environment() const override;
+    std::unique_ptr<Game> start(const std::string& binary) const override;
+    // Runs an X client to its end. out: its standard output. Throws when it fails.
+    std::string tool(const std::vector<std::string>& argv) const;
+
+  private:
+    std::string display_;
+    std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> windowManager_;
+};
+
+class X11Game : public Game {
+  public:
+    X11Game(const X11Desktop& desktop, const std::string& binary);
+
+    // The window's X id, as xdotool names it.
+    const std::string& window() const { return window_; }
+
+    void keys(const std::vector<std::string>& names, int delayMs = 8) const override;
+    std::unique_ptr<Child> hold(const std::string& name,
+                                std::chrono::milliseconds held) const override;
+    // Clicks the button with the mouse.
+    void pressContinue() const override;
+    void requestClose() const override;
+    bool focused() const override;
+    std::pair<int, int> size() const override;
+    // A click with `button` at (x, y) of the client area.
+    void click(int x, int y, int button = 1) const;
+
+  private:
+    std::optional<Image> capture(std::string& error) const override;
+
+    const X11Desktop& desktop_;
+    std::string window_;
+};
+
+}  // namespace grevo::e2e
