@@ -7,9 +7,11 @@
 #include "qttoolkit.h"
 #include "random.h"
 #include "startupwatch.h"
+#include "xflushpath.h"
 
 int main(int argc, char** argv) {
     grevo::watchStartup(argc, argv);
+    grevo::chooseXFlushPath();
     QApplication app(argc, argv);
     grevo::platformStarted();
     QGuiApplication::setDesktopFileName(grevo::kApplicationId);
