@@ -2,16 +2,16 @@
 #include <QApplication>
 
 #include "appid.h"
+#include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "startupwatch.h"
-#include "xflushpath.h"
 
 int main(int argc, char** argv) {
     grevo::watchStartup(argc, argv);
-    grevo::chooseXFlushPath();
+    grevo::chooseFlushPath();
     QApplication app(argc, argv);
     grevo::platformStarted();
     QGuiApplication::setDesktopFileName(grevo::kApplicationId);

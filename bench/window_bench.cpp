@@ -19,13 +19,13 @@
 #include <xcb/xcb.h>
 
 #include "fake_toolkit.h"
+#include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "numbertext.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "route.h"
-#include "xflushpath.h"
 
 namespace {
 
@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
         --argc;
         ++argv;
     } else {
-        chooseXFlushPath();
+        chooseFlushPath();
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
