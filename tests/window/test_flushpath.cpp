@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <optional>
+#include <vector>
 
 #include "flushpath.h"
 
