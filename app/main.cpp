@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "appid.h"
+#include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "qttoolkit.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     grevo::watchStartup(argc, argv);
+    grevo::chooseFlushPath();
     QApplication app(argc, argv);
     grevo::platformStarted();
     QGuiApplication::setDesktopFileName(grevo::kApplicationId);

@@ -1,17 +1,25 @@
 // The repaints that follow the core's handlers in the real window: each handler runs, then the
 // window paints what it made dirty at once. Runs on Qt's offscreen platform unless
-// QT_QPA_PLATFORM names another, e.g. xcb under Xvfb for the X server's share.
+// QT_QPA_PLATFORM names another, e.g. xcb under Xvfb for the X server's share. On X the pixels go
+// the game's way; with --x-shared-memory first they go Qt's own way, through memory shared with
+// the server, to compare.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QWindow>
 #include <chrono>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
+#include <xcb/xcb.h>
+
 #include "fake_toolkit.h"
+#include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "numbertext.h"
@@ -69,6 +77,17 @@ struct Stage {
     // The updates that the handler asked for are painted and flushed before this returns.
     void paintNow() { QCoreApplication::sendPostedEvents(); }
 
+    // On X: returns once the server has taken every image sent so far into the window, as a
+    // player would see them; a flush alone may return while they wait in the connection.
+    static void serverCaughtUp() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 != nullptr && x11->connection() != nullptr) {
+            xcb_connection_t* connection = x11->connection();
+            std::free(
+                xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+        }
+    }
+
     // in: a handler. out: its time with the repaint it caused, the area painted added to the
     // state's counters.
     template <typename Handler>
@@ -78,6 +97,7 @@ struct Stage {
         const auto start = Clock::now();
         handler();
         paintNow();
+        serverCaughtUp();
         const auto took = Clock::now() - start;
         gridArea += meter.gridArea;
         windowArea += meter.windowArea;
@@ -241,6 +261,8 @@ BENCHMARK(BM_FirstKeyAfterWait)
     ->ArgName("hours")
     ->Arg(24)
     ->Arg(24 * 7)
+    // Each run makes a window of its own, which on a real X server costs far more than the key.
+    ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
@@ -249,6 +271,13 @@ BENCHMARK(BM_FirstKeyAfterWait)
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    if (argc > 1 && std::strcmp(argv[1], "--x-shared-memory") == 0) {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    } else {
+        chooseFlushPath();
     }
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
