@@ -63,38 +63,31 @@ WebToolkit::WebToolkit()
 }
 
 void WebToolkit::drive(Game& game) {
-    game_ = &game;
+    events_.emplace(game, tmr1_);
     game.load();
 }
 
-void WebToolkit::deliverIdleDraws() {
-    game_->idleTimers(tmr1_.takeDue(pageNow()));
-}
-
 void WebToolkit::keyDown(int keyCode, int modifiers) {
-    if (game_ == nullptr || !keySurfaceEnabled_) {
+    if (!events_ || !keySurfaceEnabled_) {
         return;
     }
-    deliverIdleDraws();
-    game_->keyDown(static_cast<std::int16_t>(keyCode), static_cast<std::int16_t>(modifiers));
+    events_->keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
+                     static_cast<std::int16_t>(modifiers));
 }
 
 void WebToolkit::continueClicked() {
-    if (game_ == nullptr) {
+    if (!events_) {
         return;
     }
-    deliverIdleDraws();
-    game_->continueClicked();
+    events_->continueClicked(pageNow());
 }
 
 void WebToolkit::onTick() {
-    deliverIdleDraws();
-    game_->tick();
+    events_->tick(pageNow());
 }
 
 void WebToolkit::onPauseEnd() {
-    deliverIdleDraws();
-    game_->pauseTimer();
+    events_->pauseTimer(pageNow());
 }
 
 void WebToolkit::paint(int cell) const {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "cellcolour.h"
+#include "dispatcher.h"
 #include "game.h"
 #include "idletimer.h"
 #include "playfield.h"
@@ -42,8 +44,6 @@ class WebToolkit final : public Toolkit {
     const std::array<CellColour, kCellCount>& cells() const { return cells_; }
 
   private:
-    // Tmr1 wakes nobody: the idle draws that fell due are made here, before any later event.
-    void deliverIdleDraws();
     void onTick();
     void onPauseEnd();
     void paint(int cell) const;
@@ -55,10 +55,10 @@ class WebToolkit final : public Toolkit {
     int button_ = 0;
     int keySurface_ = 0;
     bool keySurfaceEnabled_ = true;
-    Game* game_ = nullptr;
     IdleTimer tmr1_;
     WebTimer tmr2_;
     WebTimer tmr3_;
+    std::optional<Dispatcher> events_;
 };
 
 }  // namespace grevo

@@ -20,28 +20,15 @@ QtToolkit::QtToolkit(frmgrevo& window, Clock clock)
 }
 
 void QtToolkit::drive(Game& game) {
-    game_ = &game;
+    events_.emplace(game, tmr1_);
     game.load();
-    QObject::connect(&tmr2_, &QTimer::timeout, &window_, [this] {
-        deliverIdleDraws();
-        game_->tick();
-    });
-    QObject::connect(&tmr3_, &QTimer::timeout, &window_, [this] {
-        deliverIdleDraws();
-        game_->pauseTimer();
-    });
-    QObject::connect(&window_.Cmd1(), &QPushButton::clicked, &window_, [this] {
-        deliverIdleDraws();
-        game_->continueClicked();
-    });
+    QObject::connect(&tmr2_, &QTimer::timeout, &window_, [this] { events_->tick(clock_()); });
+    QObject::connect(&tmr3_, &QTimer::timeout, &window_, [this] { events_->pauseTimer(clock_()); });
+    QObject::connect(&window_.Cmd1(), &QPushButton::clicked, &window_,
+                     [this] { events_->continueClicked(clock_()); });
     window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
-        deliverIdleDraws();
-        game_->keyDown(keyCode, shift);
+        events_->keyDown(clock_(), keyCode, shift);
     });
-}
-
-void QtToolkit::deliverIdleDraws() {
-    game_->idleTimers(tmr1_.takeDue(clock_()));
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

@@ -4,7 +4,9 @@
 
 #include <QTimer>
 #include <functional>
+#include <optional>
 
+#include "dispatcher.h"
 #include "frmgrevo.h"
 #include "game.h"
 #include "idletimer.h"
@@ -39,15 +41,12 @@ class QtToolkit final : public Toolkit {
     Switches switches() const;
 
   private:
-    // Tmr1 wakes nobody: the idle draws that fell due are made here, before any later event.
-    void deliverIdleDraws();
-
     frmgrevo& window_;
-    Game* game_ = nullptr;
     Clock clock_;
     IdleTimer tmr1_;
     QTimer tmr2_;
     QTimer tmr3_;
+    std::optional<Dispatcher> events_;
 };
 
 }  // namespace grevo
