@@ -170,7 +170,7 @@ test('the page is called "Grevo", shows the game\'s icon and gives the focus to 
   const iconPath = await game.page.evaluate(() =>
     new URL(document.querySelector('link[rel="icon"]').href).pathname);
   const served = Buffer.from(await (await fetch(new URL(iconPath, site.server.url))).arrayBuffer());
-  assert.ok(served.equals(await readFile(new URL('window/icons/grevo.ico', kRepository))),
+  assert.ok(served.equals(await readFile(new URL('data/icons/grevo.ico', kRepository))),
     'the favicon is the window\'s icon');
   assert.equal((await game.controls()).focus, 'Pic1');
   assert.deepEqual(game.errors, []);
