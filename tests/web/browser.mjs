@@ -4,8 +4,8 @@ import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { createRequire } from 'node:module';
 import { inflateSync } from 'node:zlib';
-import puppeteer from 'puppeteer-core';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -43,6 +43,17 @@ export async function serve(root) {
   };
 }
 
+// out: puppeteer-core as the build installed it, in its own tree and never in the sources:
+// GREVO_NODE_MODULES names that node_modules folder.
+function driver() {
+  const modules = process.env.GREVO_NODE_MODULES;
+  if (!modules) {
+    throw new Error('GREVO_NODE_MODULES must name the browser driver that a native build ' +
+      'installs, such as build/default/tests/web/driver/node_modules');
+  }
+  return createRequire(path.join(path.resolve(modules), 'package.json'))('puppeteer-core');
+}
+
 // out: Debian's Chromium, headless, with nothing of its own on the network.
 export async function launch() {
   const profile = await mkdtemp(path.join(tmpdir(), 'grevo-chromium-'));
@@ -58,7 +69,7 @@ export async function launch() {
   ];
   // Chromium's sandbox refuses to run as root; as anybody else it stays on.
   if (process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({
+  const browser = await driver().launch({
     executablePath: process.env.GREVO_CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args,
