@@ -3,11 +3,13 @@
 // The page runs in DevTools' virtual time from its first moment, so every run draws the same
 // picture.
 //
-// Usage: node docs/web_screenshot.mjs SITE_DIR OUT_DIR   — writes OUT_DIR/screenshot-web.png
+// Usage: node tools/screenshots/web_screenshot.mjs SITE_DIR OUT_DIR
+// writes OUT_DIR/screenshot-web.png, with the browser driver that GREVO_NODE_MODULES names, as a native build installs it
+// (build/default/tests/web/driver/node_modules).
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { openSite } from '../tests/web/browser.mjs';
-import { GamePage } from '../tests/web/gamepage.mjs';
+import { openSite } from '../../tests/web/browser.mjs';
+import { GamePage } from '../../tests/web/gamepage.mjs';
 
 // Key code and index step of each direction, clockwise from right.
 const kRight = [39, 1];
@@ -23,7 +25,7 @@ const kWay = [[kRight, 60], [kUp, 14], [kLeft, 65], [kDown, 32],
 
 const [site, out] = process.argv.slice(2);
 if (!site || !out) {
-  console.error('usage: node docs/web_screenshot.mjs SITE_DIR OUT_DIR');
+  console.error('usage: node tools/screenshots/web_screenshot.mjs SITE_DIR OUT_DIR');
   process.exit(2);
 }
 
