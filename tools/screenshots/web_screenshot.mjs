@@ -4,8 +4,8 @@
 // picture.
 //
 // Usage: node tools/screenshots/web_screenshot.mjs SITE_DIR OUT_DIR
-// writes OUT_DIR/screenshot-web.png, with the browser driver that GREVO_NODE_MODULES names, as a native build installs it
-// (build/default/tests/web/driver/node_modules).
+// writes OUT_DIR/screenshot-web.png, with the browser driver that GREVO_NODE_MODULES names, as
+// a native build installs it (build/default/tests/web/driver/node_modules).
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { openSite } from '../../tests/web/browser.mjs';
