@@ -13,14 +13,23 @@ const kTypes = {
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
   '.ico': 'image/x-icon',
   '.txt': 'text/plain; charset=utf-8',
 };
 
 // out: a static server of `root` on a free port of the loopback address; `url` is its address.
-export async function serve(root) {
+// in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
+// send with the file of that name (such as '/grevo.js') beside and over the usual ones; it may
+// return a promise, which holds the file back until it settles.
+export async function serve(root, { under = '/', headers = () => ({}) } = {}) {
   const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (!pathname.startsWith(under)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const name = '/' + pathname.slice(under.length);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
@@ -31,6 +40,7 @@ export async function serve(root) {
       response.writeHead(200, {
         'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
+        ...(await headers(name)),
       });
       response.end(body);
     } catch {
@@ -39,13 +49,14 @@ export async function serve(root) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${server.address().port}${under}`,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
 
 // out: Debian's Chromium, headless, with nothing of its own on the network.
-export async function launch() {
+// in: `env`, the environment it runs in, if not this process's.
+export async function launch({ env } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'grevo-chromium-'));
   const args = [
     '--headless',
@@ -65,6 +76,7 @@ export async function launch() {
     args,
     ignoreDefaultArgs: ['--headless=new'],
     protocolTimeout: 120_000,
+    ...(env ? { env } : {}),
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -74,10 +86,10 @@ export async function launch() {
   return browser;
 }
 
-// The site under test, served, and a browser to open it in.
-export async function openSite(site) {
-  const server = await serve(path.resolve(site));
-  const browser = await launch();
+// The site under test, served, and a browser to open it in; `options` go to serve() and launch().
+export async function openSite(site, options = {}) {
+  const server = await serve(path.resolve(site), options);
+  const browser = await launch(options);
   return {
     server,
     browser,
