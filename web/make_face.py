@@ -22,7 +22,7 @@ POSTSCRIPT = "GrevoLabels-BlackItalic"
 # The name table's entries that name the font, by name id.
 NAMES = {
     1: FAMILY + " Black",
-    3: POSTSCRIPT + ";cut for Grevo from Lato-BlackItalic",
+    3: POSTSCRIPT + ";Grevo",
     4: FAMILY + " Black Italic",
     6: POSTSCRIPT,
     10: "The characters of Grevo's captions, cut from Lato Black Italic.",

@@ -20,8 +20,9 @@ const kTypes = {
 
 // out: a static server of `root` on a free port of the loopback address; `url` is its address.
 // in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
-// send with the file of that name (such as '/grevo.js') beside and over the usual ones; it may
-// return a promise, which holds the file back until it settles.
+// send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
+// to answer that there is no such file; it may return a promise, which holds the file back until
+// it settles.
 export async function serve(root, { under = '/', headers = () => ({}) } = {}) {
   const server = createServer(async (request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -37,10 +38,12 @@ export async function serve(root, { under = '/', headers = () => ({}) } = {}) {
     }
     try {
       const body = await readFile(file);
+      const extra = await headers(name);
+      if (extra === null) throw new Error(`${name} is held to be missing`);
       response.writeHead(200, {
         'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
-        ...(await headers(name)),
+        ...extra,
       });
       response.end(body);
     } catch {
