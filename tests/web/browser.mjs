@@ -4,7 +4,7 @@ import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { inflateSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const kTypes = {
@@ -22,8 +22,9 @@ const kTypes = {
 // in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
 // send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
 // to answer that there is no such file; it may return a promise, which holds the file back until
-// it settles.
-export async function serve(root, { under = '/', headers = () => ({}) } = {}) {
+// it settles; `compress` true to send every file but the fonts gzip-compressed to a browser that
+// takes it, as most hosts do.
+export async function serve(root, { under = '/', headers = () => ({}), compress = false } = {}) {
   const server = createServer(async (request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     if (!pathname.startsWith(under)) {
@@ -37,12 +38,17 @@ export async function serve(root, { under = '/', headers = () => ({}) } = {}) {
       return;
     }
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
       const extra = await headers(name);
       if (extra === null) throw new Error(`${name} is held to be missing`);
+      const type = kTypes[path.extname(file)] ?? 'application/octet-stream';
+      const gzip = compress && !type.startsWith('font/') &&
+        /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+      if (gzip) body = gzipSync(body, { level: 9 });
       response.writeHead(200, {
-        'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+        'Content-Type': type,
         'Cache-Control': 'no-store',
+        ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
         ...extra,
       });
       response.end(body);
