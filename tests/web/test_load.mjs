@@ -179,7 +179,7 @@ test('the site\'s face is Lato cut to the captions\' characters, renamed, with i
   assert.match(licence, /Open Font License/);
 });
 
-test('without an installed face the labels take the site\'s; the field does not wait for it', async () => {
+test('without an installed face the labels take the site\'s, served or as a file; the field does not wait for it', async () => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   const bare = await openSite(process.env.GREVO_SITE, {
@@ -216,6 +216,11 @@ test('without an installed face the labels take the site\'s; the field does not 
       fetched: performance.getEntriesByType('resource').some((e) => e.name.endsWith(facePath)),
     }), kFacePath);
     assert.deepEqual(face, { status: ['loaded'], fetched: true });
+    const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
+    const local = await GamePage.open(bare.browser, index);
+    assert.deepEqual(await local.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+      ['loaded'], 'opened as a file, the face comes from the folder');
+    assert.deepEqual(local.messages, []);
   } finally {
     release();
     await bare.close();
