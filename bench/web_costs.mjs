@@ -158,7 +158,8 @@ async function callbacks(browser, url, waitMs) {
   };
 }
 
-const served = await openSite(site, { env: await onlyDejaVu(), compress: true });
+const fonts = path.join(path.dirname(site), 'bench-fontconfig');
+const served = await openSite(site, { env: await onlyDejaVu(fonts), compress: true });
 const uncompressed = await serve(site);
 try {
   const url = served.server.url;

@@ -3,7 +3,7 @@
 // field with its green ring and higher cells over lower ones, the message over the field, the
 // key surface holding the focus, the title "Grevo" and the game's icon; the labels' face, the
 // installed Lato where there is one, else the site's cut of it, for which the field does not
-// wait and the captions do; the loading sign until the game starts; and all of it from the
+// wait and the captions do, and another where that cannot be had; the loading sign until the game starts; and all of it from the
 // folder opened as a file, with no server.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -21,6 +21,18 @@ const orange = [255, 128, 0];
 
 let site;
 let game;
+
+// in: the stage's pixels as rgb(x, y). out: how many of the message label's are orange.
+function messagePixels(rgb) {
+  let count = 0;
+  for (let y = 272; y < 313; ++y) {
+    for (let x = 168; x < 633; ++x) {
+      const [r, g, b] = rgb(x, y);
+      if (r === orange[0] && g === orange[1] && b === orange[2]) ++count;
+    }
+  }
+  return count;
+}
 
 before(async () => {
   site = await openSite(process.env.GREVO_SITE);
@@ -131,13 +143,7 @@ test('the screen shows the ring, the overlap of the cells and the message over t
   for (const [what, x, y, colour] of cases) {
     assert.deepEqual(screen.rgb(x, y), colour, `${what} at (${x}, ${y})`);
   }
-  let orangePixels = 0;
-  for (let y = 272; y < 313; ++y) {
-    for (let x = 168; x < 633; ++x) {
-      const [r, g, b] = screen.rgb(x, y);
-      if (r === orange[0] && g === orange[1] && b === orange[2]) ++orangePixels;
-    }
-  }
+  const orangePixels = messagePixels(screen.rgb);
   assert.ok(orangePixels > 500, `the message shows in orange (${orangePixels} px)`);
 });
 
@@ -194,14 +200,11 @@ test('without an installed face the labels take the site\'s, served or as a file
       { timeout: 60_000 });
     const orangeIn = async () => {
       const png = decodePng(Buffer.from(await page.screenshot()));
-      let count = 0;
-      for (let y = 84 + 272; y < 84 + 313; ++y) {
-        for (let x = 100 + 168; x < 100 + 633; ++x) {
-          const [r, g, b] = png.rgb(x, y);
-          if (r === orange[0] && g === orange[1] && b === orange[2]) ++count;
-        }
-      }
-      return { count, ring: png.rgb(100, 84 + 88) };
+      // The stage lies at (100, 84) in this window.
+      return {
+        count: messagePixels((x, y) => png.rgb(100 + x, 84 + y)),
+        ring: png.rgb(100, 84 + 88),
+      };
     };
     const waiting = await orangeIn();
     assert.deepEqual(waiting.ring, green, 'the field is drawn while the face is on its way');
@@ -223,6 +226,22 @@ test('without an installed face the labels take the site\'s, served or as a file
     assert.deepEqual(local.messages, []);
   } finally {
     release();
+    await bare.close();
+  }
+});
+
+test('where the site\'s face cannot be had, the captions show in another', async () => {
+  const bare = await openSite(process.env.GREVO_SITE, {
+    env: await onlyDejaVu(process.env.GREVO_WORK),
+    headers: (name) => (name === `/${kFacePath}` ? null : {}),
+  });
+  try {
+    const game = await GamePage.open(bare.browser, bare.server.url, { width: 1001, height: 705 });
+    assert.deepEqual(await game.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+      ['error']);
+    const orangePixels = messagePixels((await game.screen()).rgb);
+    assert.ok(orangePixels > 500, `the message shows (${orangePixels} px)`);
+  } finally {
     await bare.close();
   }
 });
