@@ -54,7 +54,8 @@ export class GamePage {
 
   // The captions wait for the labels' face, after the game has started and drawn its field.
   captionsShown() {
-    return this.page.evaluate(() => performance.getEntriesByName('grevo captions shown').length > 0);
+    return this.page.evaluate(
+      () => performance.getEntriesByName('grevo captions shown').length > 0);
   }
 
   // out: the page's clock when the game's controls were made and Tmr1 started counting.

@@ -82,7 +82,8 @@ test('where the game cannot start, the page says why in one visible line', async
     }, { timeout: 60_000, polling: 100 });
     const sign = await shown.jsonValue();
     assert.equal(sign.visible, message, what);
-    assert.ok(sign.height > 0 && sign.height <= sign.lineHeight, `${what}: one line (${sign.height} px)`);
+    assert.ok(sign.height > 0 && sign.height <= sign.lineHeight,
+      `${what}: one line (${sign.height} px)`);
     const stage = await page.evaluate(() => document.getElementById('stage').children.length);
     assert.equal(stage, 0, `${what}: no game`);
     await page.close();

@@ -3,8 +3,8 @@
 // field with its green ring and higher cells over lower ones, the message over the field, the
 // key surface holding the focus, the title "Grevo" and the game's icon; the labels' face, the
 // installed Lato where there is one, else the site's cut of it, for which the field does not
-// wait and the captions do, and another where that cannot be had; the loading sign until the game starts; and all of it from the
-// folder opened as a file, with no server.
+// wait and the captions do, and another where that cannot be had; the loading sign until the
+// game starts; and all of it from the folder opened as a file, with no server.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
