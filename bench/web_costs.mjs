@@ -11,7 +11,7 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { openSite, serve } from '../tests/web/browser.mjs';
-import { onlyDejaVu } from '../tests/web/face.mjs';
+import { noInstalledFace } from '../tests/web/face.mjs';
 
 const kLoads = Number(process.env.GREVO_MEASURE_LOADS ?? 10);  // page loads timed
 const kWaitMs = Number(process.env.GREVO_MEASURE_WAIT ?? 5000);  // the traced wait at the start
@@ -159,7 +159,7 @@ async function callbacks(browser, url, waitMs) {
 }
 
 const fonts = path.join(path.dirname(site), 'bench-fontconfig');
-const served = await openSite(site, { env: await onlyDejaVu(fonts), compress: true });
+const served = await openSite(site, { env: await noInstalledFace(fonts), compress: true });
 const uncompressed = await serve(site);
 try {
   const url = served.server.url;

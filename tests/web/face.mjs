@@ -26,17 +26,20 @@ export function missingCharacters(face, texts) {
   return [...new Set(texts.join(''))].filter((c) => !face.characters.has(c)).sort().join('');
 }
 
-// out: an environment in which Chromium finds only DejaVu, so that neither Arial Black nor an
-// installed Lato stands in for the site's own face.
+// out: an environment in which Chromium finds every installed face but Lato and Arial Black, so
+// that none stands in for the site's own face.
 // in: a folder for its configuration, by default a new one among the temporary files.
-export async function onlyDejaVu(folder) {
+export async function noInstalledFace(folder) {
   if (folder) await mkdir(folder, { recursive: true });
   else folder = await mkdtemp(path.join(tmpdir(), 'grevo-fonts-'));
   const config = path.join(folder, 'fonts.conf');
+  const reject = (family) =>
+    `<pattern><patelt name="family"><string>${family}</string></patelt></pattern>`;
   await writeFile(config, `<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont>${reject('Lato')}${reject('Arial Black')}</rejectfont></selectfont>
   <cachedir>${folder}/cache</cachedir>
 </fontconfig>
 `);

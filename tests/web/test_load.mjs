@@ -11,7 +11,7 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { decodePng, openSite } from './browser.mjs';
-import { kFacePath, missingCharacters, onlyDejaVu, readFace } from './face.mjs';
+import { kFacePath, missingCharacters, noInstalledFace, readFace } from './face.mjs';
 import { GamePage } from './gamepage.mjs';
 
 const kRepository = new URL('../../', import.meta.url);
@@ -189,7 +189,7 @@ test('without an installed face the labels take the site\'s, served or as a file
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   const bare = await openSite(process.env.GREVO_SITE, {
-    env: await onlyDejaVu(process.env.GREVO_WORK),
+    env: await noInstalledFace(process.env.GREVO_WORK),
     headers: (name) => (name === `/${kFacePath}` ? held.then(() => ({})) : {}),
   });
   try {
@@ -232,7 +232,7 @@ test('without an installed face the labels take the site\'s, served or as a file
 
 test('where the site\'s face cannot be had, the captions show in another', async () => {
   const bare = await openSite(process.env.GREVO_SITE, {
-    env: await onlyDejaVu(process.env.GREVO_WORK),
+    env: await noInstalledFace(process.env.GREVO_WORK),
     headers: (name) => (name === `/${kFacePath}` ? null : {}),
   });
   try {
