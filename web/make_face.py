@@ -44,7 +44,6 @@ def main(font_path, copyright_path, out_path, licence_path, command):
     # fontTools warns about Lato's creation date, which it reads in the wrong epoch; harmless.
     logging.getLogger("fontTools").setLevel(logging.ERROR)
     options = subset.Options()
-    options.flavor = "woff2"
     options.hinting = False
     options.name_IDs = ["*"]
     font = TTFont(font_path)
