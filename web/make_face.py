@@ -46,7 +46,8 @@ def main(font_path, copyright_path, out_path, licence_path, command):
     options = subset.Options()
     options.hinting = False
     options.name_IDs = ["*"]
-    font = TTFont(font_path)
+    # The original dates stay, so that every build makes the same file.
+    font = TTFont(font_path, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(text="".join(sorted(characters)))
     subsetter.subset(font)
