@@ -64,8 +64,8 @@ export async function serve(root, { under = '/', headers = () => ({}), compress 
 }
 
 // out: Debian's Chromium, headless, with nothing of its own on the network.
-// in: `env`, the environment it runs in, if not this process's.
-export async function launch({ env } = {}) {
+// in: `env`, the environment it runs in, if not this process's; `flags`, more command-line flags.
+export async function launch({ env, flags = [] } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'grevo-chromium-'));
   const args = [
     '--headless',
@@ -76,6 +76,7 @@ export async function launch({ env } = {}) {
     '--disable-component-update',
     '--disable-sync',
     `--user-data-dir=${profile}`,
+    ...flags,
   ];
   // Chromium's sandbox refuses to run as root; as anybody else it stays on.
   if (process.getuid() === 0) args.push('--no-sandbox');

@@ -43,7 +43,8 @@ test('under the strict policy the page plays with no console message, at the roo
   }
 });
 
-// Where the game cannot start: the server's headers, by file name, and what the sign says.
+// Where the game cannot start: the server's headers by file name, or the browser's flags, and
+// what the sign says.
 const kRefusals = [
   ['the game\'s script served as text/plain with nosniff',
     (name) => (name === '/grevo.js'
@@ -55,14 +56,18 @@ const kRefusals = [
   ['a policy without WebAssembly',
     () => ({ 'Content-Security-Policy': "default-src 'self'" }),
     'Grevo cannot start: this browser does not run its WebAssembly here.'],
+  // A JavaScript engine without its compilers has no WebAssembly, as in a browser's lockdown mode.
+  ['a browser without WebAssembly',
+    { flags: ['--js-flags=--jitless'] },
+    'Grevo cannot start: this browser does not run its WebAssembly here.'],
   ['a policy that refuses every script',
     () => ({ 'Content-Security-Policy': "default-src 'self'; script-src 'none'" }),
     'Grevo cannot start: this browser runs none of its scripts.'],
 ];
 
 test('where the game cannot start, the page says why in one visible line', async () => {
-  for (const [what, headers, message] of kRefusals) {
-    await serveSite({ headers });
+  for (const [what, how, message] of kRefusals) {
+    await serveSite(typeof how === 'function' ? { headers: how } : how);
     const page = await site.browser.newPage();
     await page.setViewport({ width: 1000, height: 700 });
     await page.goto(site.server.url);
