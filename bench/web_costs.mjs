@@ -1,19 +1,25 @@
 // What the game costs in a browser tab, measured in Debian's headless Chromium on the site as
-// built: the bytes a player downloads (each file as served and gzip-compressed), the time from
-// navigation to the first drawn field, and, from a DevTools trace, the timer callbacks the page
-// runs while the game waits and while it is played. Prints each figure with its target and exits
-// 1 when a target is missed.
+// built: the bytes a player downloads (each file as served and gzip-compressed, the face as
+// stored), the time from navigation to the first drawn field, unthrottled and under DevTools'
+// "Fast 3G", and, from a DevTools trace, the timer callbacks the page runs while the game waits
+// and while it is played. The browser finds no installed Lato or Arial Black, so the page fetches
+// its own face as most players' browsers do. Prints each figure with its target and exits 1 when
+// a target is missed.
 //
 // Usage: node bench/web_costs.mjs SITE_DIR   (bench/measure-web builds and installs what it needs)
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { openSite } from '../tests/web/browser.mjs';
+import { openSite, serve } from '../tests/web/browser.mjs';
+import { noInstalledFace } from '../tests/web/face.mjs';
 
 const kLoads = Number(process.env.GREVO_MEASURE_LOADS ?? 10);  // page loads timed
 const kWaitMs = Number(process.env.GREVO_MEASURE_WAIT ?? 5000);  // the traced wait at the start
-const kBudgetBytes = 40 * 1024;  // everything but the font, compressed
+const kBudgetBytes = 40 * 1024;  // the whole download with the face, compressed
+const kFast3gMs = 1500;  // navigation to the first drawn field under "Fast 3G"
 const kTickMs = 50;
+// DevTools' "Fast 3G": about 1.6 Mbit/s down, 0.75 Mbit/s up, 562.5 ms from request to response.
+const kFast3g = { download: (1.6e6 / 8) * 0.9, upload: (750e3 / 8) * 0.9, latency: 150 * 3.75 };
 
 const site = path.resolve(process.argv[2] ?? 'build/web/site');
 const missed = [];
@@ -61,22 +67,35 @@ async function downloads(browser, url) {
   for (const name of [...names].sort()) {
     const file = name.endsWith('/') ? `${name}index.html` : name;
     const body = await readFile(path.join(site, file));
-    files.push({ file: file.slice(1), raw: body.length, gzip: gzipSync(body, { level: 9 }).length });
+    // WOFF2 is compressed already; a server sends it as it is.
+    const sent = file.endsWith('.woff2') ? body.length : gzipSync(body, { level: 9 }).length;
+    files.push({ file: file.slice(1), raw: body.length, gzip: sent });
   }
   return files;
 }
 
-// out: milliseconds from the start of navigation to the field drawn, for each of `loads` loads.
-async function firstDraws(browser, url, loads) {
-  const times = [];
+// out: milliseconds from the start of navigation to the field drawn and to the captions shown,
+// for each of `loads` loads, on a network as `conditions` say, if given.
+async function firstDraws(browser, url, loads, conditions = null) {
+  const times = { field: [], captions: [] };
   for (let i = 0; i < loads; ++i) {
     const page = await newPage(browser);
+    if (conditions) await page.emulateNetworkConditions(conditions);
     await openGame(page, url);
-    times.push(await page.evaluate(
-      () => performance.getEntriesByName('grevo field drawn')[0].startTime));
+    await page.waitForFunction(
+      () => performance.getEntriesByName('grevo captions shown').length > 0, { timeout: 60_000 });
+    const [field, captions] = await page.evaluate(() => ['grevo field drawn', 'grevo captions shown']
+      .map((name) => performance.getEntriesByName(name)[0].startTime));
+    times.field.push(field);
+    times.captions.push(captions);
     await page.close();
   }
   return times;
+}
+
+function describe({ field, captions }) {
+  return `first field median ${median(field).toFixed(1)} ms, slowest ` +
+    `${Math.max(...field).toFixed(1)} ms; captions shown median ${median(captions).toFixed(1)} ms`;
 }
 
 // out: the trace's events of the page's renderer between two marks the page set itself, and the
@@ -139,7 +158,9 @@ async function callbacks(browser, url, waitMs) {
   };
 }
 
-const served = await openSite(site);
+const fonts = path.join(path.dirname(site), 'bench-fontconfig');
+const served = await openSite(site, { env: await noInstalledFace(fonts), compress: true });
+const uncompressed = await serve(site);
 try {
   const url = served.server.url;
   console.log(`site: ${site}`);
@@ -150,20 +171,21 @@ try {
   for (const f of files) {
     console.log(`  ${f.file.padEnd(28)} ${String(f.raw).padStart(7)} B  ${kib(f.gzip).padStart(9)}`);
   }
-  const isFont = (f) => f.file.endsWith('.ttf');
-  const game = files.filter((f) => !isFont(f));
-  const font = files.filter(isFont);
-  const gameBytes = game.reduce((sum, f) => sum + f.gzip, 0);
-  const fontBytes = font.reduce((sum, f) => sum + f.gzip, 0);
-  console.log(`  all but the font: ${kib(gameBytes)} compressed  (target < ${kib(kBudgetBytes)}: ` +
-    `${check('download size', gameBytes < kBudgetBytes)})`);
-  console.log(`  the font adds:    ${kib(fontBytes)} compressed ` +
-    `(${kib(font.reduce((sum, f) => sum + f.raw, 0))} as stored)`);
-  check('the font is fetched', font.length === 1);
+  const font = files.filter((f) => f.file.endsWith('.woff2'));
+  const bytes = files.reduce((sum, f) => sum + f.gzip, 0);
+  console.log(`  the whole download: ${kib(bytes)} compressed, ` +
+    `${kib(font.reduce((sum, f) => sum + f.gzip, 0))} of it the face  (target <= ` +
+    `${kib(kBudgetBytes)}: ${check('download size', bytes <= kBudgetBytes)})`);
+  check('the face is fetched', font.length === 1);
 
   const times = await firstDraws(served.browser, url, kLoads);
-  console.log(`\nnavigation to the first drawn field, ${kLoads} loads: median ` +
-    `${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms`);
+  console.log(`\nnavigation to the first drawn field, ${kLoads} loads:\n  unthrottled: ` +
+    `${describe(times)}`);
+  const fast3g = await firstDraws(served.browser, url, kLoads, kFast3g);
+  console.log(`  "Fast 3G":   ${describe(fast3g)}  (target <= ${kFast3gMs} ms: ` +
+    `${check('first field on Fast 3G', median(fast3g.field) <= kFast3gMs)})`);
+  const plain = await firstDraws(served.browser, uncompressed.url, kLoads, kFast3g);
+  console.log(`  "Fast 3G", a server that does not compress: ${describe(plain)}`);
 
   const c = await callbacks(served.browser, url, kWaitMs);
   const perTick = (c.playing.timers / c.playingSeconds) * (kTickMs / 1000);
@@ -178,6 +200,7 @@ try {
   console.log(`  the line ${c.crashed ? 'CRASHED' : 'lived'}, score ${c.score}`);
   check('the line lives through the sample', !c.crashed);
 } finally {
+  await uncompressed.close();
   await served.close();
 }
 

@@ -1,8 +1,10 @@
-// Before the game starts: the labels' face must be loaded, so that no caption is ever drawn in
-// another one first.
-Module['preRun'] = [function () {
-  addRunDependency('label face');
-  document.fonts.load('italic 900 16px Lato').finally(function () {
-    removeRunDependency('label face');
-  });
-}];
+// The WebAssembly lies inside this script as base64. It is decoded and compiled here, where the
+// runtime would fetch its data: address, which a page under a strict policy may not fetch. The
+// two names are those of the runtime of Debian's Emscripten: the embedded address and the
+// decoder it falls back to when that fetch fails.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  WebAssembly.instantiate(getBinary(wasmBinaryFile), imports).then(function (result) {
+    receiveInstance(result.instance, result.module);
+  }, abort);
+  return {};
+};

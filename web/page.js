@@ -41,7 +41,15 @@ mergeInto(LibraryManager.library, {
   grevo_page_make_stage: function (width, height) {
     // The moment the controls exist and Tmr1 starts counting, for the tests and the benchmark.
     performance.mark('grevo started');
+    document.getElementById('sign').hidden = true;
     page.stage = document.getElementById('stage');
+    // The field does not wait for the labels' face, but the captions do: they show once it is
+    // there, or in another face once it has failed, never in another one first.
+    page.stage.classList.add('face-pending');
+    document.fonts.load('italic 900 16px "Grevo Labels"').finally(function () {
+      page.stage.classList.remove('face-pending');
+      performance.mark('grevo captions shown');
+    });
     page.stage.style.width = width + 'px';
     page.stage.style.height = height + 'px';
     // Centred in the browser window, with its corner on a whole device pixel: the canvas over a

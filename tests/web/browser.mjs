@@ -5,31 +5,51 @@ import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
-import { inflateSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.ttf': 'font/ttf',
+  '.woff2': 'font/woff2',
   '.ico': 'image/x-icon',
   '.txt': 'text/plain; charset=utf-8',
 };
 
 // out: a static server of `root` on a free port of the loopback address; `url` is its address.
-export async function serve(root) {
+// in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
+// send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
+// to answer that there is no such file; it may return a promise, which holds the file back until
+// it settles; `compress` true to send every file but the fonts gzip-compressed to a browser that
+// takes it, as most hosts do.
+export async function serve(root, { under = '/', headers = () => ({}), compress = false } = {}) {
   const server = createServer(async (request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (!pathname.startsWith(under)) {
+      response.writeHead(404).end();
+      return;
+    }
+    const name = '/' + pathname.slice(under.length);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
       return;
     }
     try {
-      const body = await readFile(file);
+      let body = await readFile(file);
+      const extra = await headers(name);
+      if (extra === null) throw new Error(`${name} is held to be missing`);
+      const type = kTypes[path.extname(file)] ?? 'application/octet-stream';
+      const gzip = compress && !type.startsWith('font/') &&
+        /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
+      if (gzip) body = gzipSync(body, { level: 9 });
       response.writeHead(200, {
-        'Content-Type': kTypes[path.extname(file)] ?? 'application/octet-stream',
+        'Content-Type': type,
         'Cache-Control': 'no-store',
+        ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
+        ...extra,
       });
       response.end(body);
     } catch {
@@ -38,7 +58,7 @@ export async function serve(root) {
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
-    url: `http://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${server.address().port}${under}`,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
@@ -55,7 +75,8 @@ function driver() {
 }
 
 // out: Debian's Chromium, headless, with nothing of its own on the network.
-export async function launch() {
+// in: `env`, the environment it runs in, if not this process's; `flags`, more command-line flags.
+export async function launch({ env, flags = [] } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'grevo-chromium-'));
   const args = [
     '--headless',
@@ -66,6 +87,7 @@ export async function launch() {
     '--disable-component-update',
     '--disable-sync',
     `--user-data-dir=${profile}`,
+    ...flags,
   ];
   // Chromium's sandbox refuses to run as root; as anybody else it stays on.
   if (process.getuid() === 0) args.push('--no-sandbox');
@@ -75,6 +97,7 @@ export async function launch() {
     args,
     ignoreDefaultArgs: ['--headless=new'],
     protocolTimeout: 120_000,
+    ...(env ? { env } : {}),
   });
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -84,10 +107,10 @@ export async function launch() {
   return browser;
 }
 
-// The site under test, served, and a browser to open it in.
-export async function openSite(site) {
-  const server = await serve(path.resolve(site));
-  const browser = await launch();
+// The site under test, served, and a browser to open it in; `options` go to serve() and launch().
+export async function openSite(site, options = {}) {
+  const server = await serve(path.resolve(site), options);
+  const browser = await launch(options);
   return {
     server,
     browser,

@@ -14,14 +14,17 @@ export class GamePage {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
+    const messages = [];
+    page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
     await page.setViewport({ width, height, deviceScaleFactor: scale });
     const devtools = await page.createCDPSession();
     const game = new GamePage(page, devtools, errors, virtualTime);
+    game.messages = messages;  // what the page wrote to its console, as "type: text"
     if (virtualTime) {
       await devtools.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
       // The page loads in short budgets of virtual time until the game has started.
       const loaded = page.goto(url);
-      for (let tries = 0; !(await game.started().catch(() => false)); ++tries) {
+      for (let tries = 0; !(await game.captionsShown().catch(() => false)); ++tries) {
         if (tries === 3000) throw new Error('the game did not start in 30 s of virtual time');
         await game.advance(10);
       }
@@ -29,7 +32,7 @@ export class GamePage {
     } else {
       await page.goto(url);
       await page.waitForFunction(
-        () => performance.getEntriesByName('grevo field drawn').length > 0, { timeout: 60_000 });
+        () => performance.getEntriesByName('grevo captions shown').length > 0, { timeout: 60_000 });
     }
     game.stage = await page.evaluate(() => {
       const box = document.getElementById('stage').getBoundingClientRect();
@@ -47,6 +50,12 @@ export class GamePage {
 
   started() {
     return this.page.evaluate(() => performance.getEntriesByName('grevo started').length > 0);
+  }
+
+  // The captions wait for the labels' face, after the game has started and drawn its field.
+  captionsShown() {
+    return this.page.evaluate(
+      () => performance.getEntriesByName('grevo captions shown').length > 0);
   }
 
   // out: the page's clock when the game's controls were made and Tmr1 started counting.

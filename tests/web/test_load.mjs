@@ -1,15 +1,17 @@
 // The page opens as the window does: the stage of 801 × 537 px on black in the middle of the
 // browser window, every control at its rectangle with its caption, colour and visibility, the
 // field with its green ring and higher cells over lower ones, the message over the field, the
-// labels in Lato Black Italic loaded before anything was drawn, the key surface holding the
-// focus, the title "Grevo" and the game's icon; and all of it from the folder opened as a file,
-// with no server.
+// key surface holding the focus, the title "Grevo" and the game's icon; the labels' face, the
+// installed Lato where there is one, else the site's cut of it, for which the field does not
+// wait and the captions do, and another where that cannot be had; the loading sign until the
+// game starts; and all of it from the folder opened as a file, with no server.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { openSite } from './browser.mjs';
+import { decodePng, openSite } from './browser.mjs';
+import { kFacePath, missingCharacters, noInstalledFace, readFace } from './face.mjs';
 import { GamePage } from './gamepage.mjs';
 
 const kRepository = new URL('../../', import.meta.url);
@@ -19,6 +21,18 @@ const orange = [255, 128, 0];
 
 let site;
 let game;
+
+// in: the stage's pixels as rgb(x, y). out: how many of the message label's are orange.
+function messagePixels(rgb) {
+  let count = 0;
+  for (let y = 272; y < 313; ++y) {
+    for (let x = 168; x < 633; ++x) {
+      const [r, g, b] = rgb(x, y);
+      if (r === orange[0] && g === orange[1] && b === orange[2]) ++count;
+    }
+  }
+  return count;
+}
 
 before(async () => {
   site = await openSite(process.env.GREVO_SITE);
@@ -129,40 +143,144 @@ test('the screen shows the ring, the overlap of the cells and the message over t
   for (const [what, x, y, colour] of cases) {
     assert.deepEqual(screen.rgb(x, y), colour, `${what} at (${x}, ${y})`);
   }
-  let orangePixels = 0;
-  for (let y = 272; y < 313; ++y) {
-    for (let x = 168; x < 633; ++x) {
-      const [r, g, b] = screen.rgb(x, y);
-      if (r === orange[0] && g === orange[1] && b === orange[2]) ++orangePixels;
-    }
-  }
+  const orangePixels = messagePixels(screen.rgb);
   assert.ok(orangePixels > 500, `the message shows in orange (${orangePixels} px)`);
 });
 
-test('the labels use Lato Black Italic, loaded before the game drew anything', async () => {
-  const face = await game.page.evaluate(() => {
-    const started = performance.getEntriesByName('grevo started')[0].startTime;
-    const font = performance.getEntriesByType('resource')
-      .find((entry) => entry.name.endsWith('/fonts/Lato-BlackItalic.ttf'));
+test('the labels take the installed Lato Black Italic in place of the site\'s cut of it', async () => {
+  const face = await game.page.evaluate((facePath) => {
     const style = getComputedStyle(document.getElementById('Lblohje'));
     return {
-      loaded: document.fonts.check('italic 900 19px Lato'),
-      fontArrived: font ? font.responseEnd : null,
-      started,
+      faces: [...document.fonts].map((f) => [f.family, f.style, f.weight, f.status]),
+      fetched: performance.getEntriesByType('resource').some((e) => e.name.endsWith(facePath)),
       family: style.fontFamily,
       weight: style.fontWeight,
       italic: style.fontStyle,
     };
-  });
-  assert.equal(face.loaded, true);
-  assert.equal(face.family, 'Lato');
+  }, kFacePath);
+  assert.deepEqual(face.faces, [['Grevo Labels', 'italic', '900', 'loaded']]);
+  assert.equal(face.family, '"Grevo Labels", sans-serif');
   assert.equal(face.weight, '900');
   assert.equal(face.italic, 'italic');
-  assert.notEqual(face.fontArrived, null, 'the font came from the site');
-  assert.ok(face.fontArrived <= face.started,
-    `the font arrived (${face.fontArrived} ms) before the game started (${face.started} ms)`);
-  const licence = await (await fetch(`${site.server.url}fonts/LICENSE-Lato.txt`)).text();
+  assert.equal(face.fetched, false, 'Debian\'s fonts-lato is installed: nothing to download');
+});
+
+test('the site\'s face is Lato cut to the captions\' characters, renamed, with its licence', async () => {
+  const face = readFace(process.env.GREVO_SITE);
+  // Every text the page can show from the start, hidden ones too, and any score or level.
+  const texts = await game.page.evaluate(() =>
+    [...document.getElementById('stage').children].map((control) => control.textContent));
+  texts.push(' -0123456789');
+  assert.equal(missingCharacters(face, texts), '', 'characters missing from the face');
+  assert.ok(face.characters.size < 60, `only the captions' characters (${face.characters.size})`);
+  // The licence reserves "Lato" for the unmodified font; its copyright and licence stay.
+  for (const id of [1, 3, 4, 6, 16]) {
+    assert.doesNotMatch(face.names[id], /Lato/, `name ${id}: ${face.names[id]}`);
+  }
+  assert.equal(face.names[16], 'Grevo Labels');
+  assert.match(face.names[0], /Reserved Font Name "Lato"/);
+  assert.match(face.names[14], /OFL/);
+  const licence = await (await fetch(`${site.server.url}fonts/LICENSE-grevo-labels.txt`)).text();
+  assert.match(licence, /^Grevo Labels is Lato Black Italic/);
   assert.match(licence, /Open Font License/);
+});
+
+test('without an installed face the labels take the site\'s, served or as a file; the field does not wait for it', async () => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const bare = await openSite(process.env.GREVO_SITE, {
+    env: await noInstalledFace(process.env.GREVO_WORK),
+    headers: (name) => (name === `/${kFacePath}` ? held.then(() => ({})) : {}),
+  });
+  try {
+    const page = await bare.browser.newPage();
+    await page.setViewport({ width: 1001, height: 705 });
+    page.goto(bare.server.url);
+    await page.waitForFunction(() => performance.getEntriesByName('grevo field drawn').length > 0,
+      { timeout: 60_000 });
+    const orangeIn = async () => {
+      const png = decodePng(Buffer.from(await page.screenshot()));
+      // The stage lies at (100, 84) in this window.
+      return {
+        count: messagePixels((x, y) => png.rgb(100 + x, 84 + y)),
+        ring: png.rgb(100, 84 + 88),
+      };
+    };
+    const waiting = await orangeIn();
+    assert.deepEqual(waiting.ring, green, 'the field is drawn while the face is on its way');
+    assert.equal(waiting.count, 0, 'no caption drawn in another face');
+    release();
+    await page.waitForFunction(() => performance.getEntriesByName('grevo captions shown').length > 0,
+      { timeout: 60_000 });
+    const shown = await orangeIn();
+    assert.ok(shown.count > 500, `the message shows in its face (${shown.count} px)`);
+    const face = await page.evaluate((facePath) => ({
+      status: [...document.fonts].map((f) => f.status),
+      fetched: performance.getEntriesByType('resource').some((e) => e.name.endsWith(facePath)),
+    }), kFacePath);
+    assert.deepEqual(face, { status: ['loaded'], fetched: true });
+    const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
+    const local = await GamePage.open(bare.browser, index);
+    assert.deepEqual(await local.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+      ['loaded'], 'opened as a file, the face comes from the folder');
+    assert.deepEqual(local.messages, []);
+  } finally {
+    release();
+    await bare.close();
+  }
+});
+
+test('where the site\'s face cannot be had, the captions show in another', async () => {
+  const bare = await openSite(process.env.GREVO_SITE, {
+    env: await noInstalledFace(process.env.GREVO_WORK),
+    headers: (name) => (name === `/${kFacePath}` ? null : {}),
+  });
+  try {
+    const game = await GamePage.open(bare.browser, bare.server.url, { width: 1001, height: 705 });
+    assert.deepEqual(await game.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+      ['error']);
+    const orangePixels = messagePixels((await game.screen()).rgb);
+    assert.ok(orangePixels > 500, `the message shows (${orangePixels} px)`);
+  } finally {
+    await bare.close();
+  }
+});
+
+test('the loading sign shows until the game has made its stage', async () => {
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const slow = await openSite(process.env.GREVO_SITE, {
+    headers: (name) => (name === '/grevo.js' ? held.then(() => ({})) : {}),
+  });
+  try {
+    const page = await slow.browser.newPage();
+    await page.setViewport({ width: 1000, height: 700 });
+    page.goto(slow.server.url);
+    const sign = () => page.evaluate(() => {
+      const sign = document.getElementById('sign');
+      const box = sign.getBoundingClientRect();
+      return { shown: !sign.hidden && box.height > 0, text: sign.innerText,
+        controls: document.getElementById('stage').children.length };
+    });
+    await page.waitForFunction(() => document.getElementById('sign')?.classList.contains('watched'),
+      { timeout: 60_000 });
+    assert.deepEqual(await sign(), { shown: true, text: 'Loading Grevo…', controls: 0 });
+    const png = decodePng(Buffer.from(await page.screenshot()));
+    let lit = 0;
+    for (let x = 0; x < 1000; ++x) {
+      for (let y = 300; y < 360; ++y) if (png.rgb(x, y)[0] > 128) ++lit;
+    }
+    assert.ok(lit > 100, `the sign is drawn (${lit} px)`);
+    release();
+    await page.waitForFunction(() => performance.getEntriesByName('grevo started').length > 0,
+      { timeout: 60_000 });
+    const after = await sign();
+    assert.equal(after.shown, false, 'the sign is gone once the game has started');
+    assert.ok(after.controls > 0);
+  } finally {
+    release();
+    await slow.close();
+  }
 });
 
 test('the page is called "Grevo", shows the game\'s icon and gives the focus to the key surface', async () => {
@@ -180,14 +298,14 @@ test('opened as a file, with no server, the page draws the field in its face and
   const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
   const local = await GamePage.open(site.browser, index);
   try {
-    assert.equal(await local.page.evaluate(() =>
-      [...document.fonts].find((face) => face.family === 'Lato').status),
-    'loaded', 'the labels\' face came from the folder');
+    assert.deepEqual(await local.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+      ['loaded'], 'the labels\' face');
     const cells = Buffer.from(await local.cells(), 'hex');
     assert.deepEqual([...cells.subarray(0, 3)], green, 'the ring is drawn');
     await local.press(39);
     await local.waitFor(() => !document.getElementById('Lblscore1').hidden);
     assert.deepEqual(local.errors, []);
+    assert.deepEqual(local.messages, []);
   } finally {
     await local.page.close();
   }

@@ -6,6 +6,7 @@
 import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
+import { readFace, missingCharacters } from './face.mjs';
 import { GamePage } from './gamepage.mjs';
 
 const kStartCell = 2415;
@@ -100,6 +101,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   assert.equal(controls.labels.Lbllevel2.text, ' 2', 'the level caption shows the new level');
   assert.equal(controls.labels.Lblohje.text, 'Wait for a moment!');
   assert.equal(controls.labels.Lblohje.shown, true);
+  const paused = Object.values(controls.labels).map((label) => label.text);
   const cleared = Buffer.from(await game.cells(), 'hex');
   let green = 0;
   for (let cell = 0; cell < 5000; ++cell) if (cleared[3 * cell + 1] === 255) ++green;
@@ -114,6 +116,9 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   controls = await game.controls();
   assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to continue game!',
     'the pause is over at 2010 ms');
+  const texts = [...paused, ...Object.values(controls.labels).map((label) => label.text)];
+  assert.equal(missingCharacters(readFace(process.env.GREVO_SITE), texts), '',
+    'the characters of the level\'s captions missing from the labels\' face');
   const waiting = { controls, cells: await game.cells() };
 
   // No timer runs now: ten seconds change nothing.

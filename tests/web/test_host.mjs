@@ -1,0 +1,96 @@
+// The site on hosts that hold it to strict rules: under the content security policy it needs,
+// which allows no inline style, no data: fetch and no script but its own, it plays with not one
+// console message, also from a sub-path; and where the browser will not run the game, the page
+// says so in one line in place of its loading sign, instead of staying black.
+import { test, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { openSite } from './browser.mjs';
+import { GamePage } from './gamepage.mjs';
+
+const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+
+let site;
+
+after(async () => {
+  await site?.close();
+});
+
+// A fresh server and browser for each case: the headers are the server's.
+async function serveSite(options) {
+  await site?.close();
+  site = await openSite(process.env.GREVO_SITE, options);
+  return site;
+}
+
+test('under the strict policy the page plays with no console message, at the root and below', async () => {
+  for (const under of ['/', '/games/grevo/']) {
+    await serveSite({ under, headers: () => ({ 'Content-Security-Policy': kPolicy }) });
+    const game = await GamePage.open(site.browser, site.server.url);
+    const page = await game.page.evaluate(() => ({
+      path: location.pathname,
+      stage: getComputedStyle(document.getElementById('stage')).position,
+      family: getComputedStyle(document.getElementById('Lblohje')).fontFamily,
+      face: [...document.fonts].map((face) => face.status),
+    }));
+    assert.equal(page.path, under);
+    assert.equal(page.stage, 'absolute', `${under}: the stylesheet applies`);
+    assert.equal(page.family, '"Grevo Labels", sans-serif', `${under}: the labels' face`);
+    assert.deepEqual(page.face, ['loaded'], `${under}: the face loaded`);
+    await game.press(39);
+    await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
+    assert.deepEqual(game.messages, [], `${under}: console messages`);
+    assert.deepEqual(game.errors, [], `${under}: page errors`);
+  }
+});
+
+// Where the game cannot start: the server's headers by file name, or the browser's flags, and
+// what the sign says.
+const kRefusals = [
+  ['the game\'s script served as text/plain with nosniff',
+    (name) => (name === '/grevo.js'
+      ? { 'Content-Type': 'text/plain', 'X-Content-Type-Options': 'nosniff' } : {}),
+    'Grevo cannot start: this browser refused to run its script grevo.js.'],
+  ['the game\'s script missing',
+    (name) => (name === '/grevo.js' ? null : {}),
+    'Grevo cannot start: this browser refused to run its script grevo.js.'],
+  ['a policy without WebAssembly',
+    () => ({ 'Content-Security-Policy': "default-src 'self'" }),
+    'Grevo cannot start: this browser does not run its WebAssembly here.'],
+  // A JavaScript engine without its compilers has no WebAssembly, as in a browser's lockdown mode.
+  ['a browser without WebAssembly',
+    { flags: ['--js-flags=--jitless'] },
+    'Grevo cannot start: this browser does not run its WebAssembly here.'],
+  ['a policy that refuses every script',
+    () => ({ 'Content-Security-Policy': "default-src 'self'; script-src 'none'" }),
+    'Grevo cannot start: this browser runs none of its scripts.'],
+];
+
+test('where the game cannot start, the page says why in one visible line', async () => {
+  for (const [what, how, message] of kRefusals) {
+    await serveSite(typeof how === 'function' ? { headers: how } : how);
+    const page = await site.browser.newPage();
+    await page.setViewport({ width: 1000, height: 700 });
+    await page.goto(site.server.url);
+    // The sign says that no script runs only after a while, in case one is still on its way.
+    const shown = await page.waitForFunction(() => {
+      const sign = document.getElementById('sign');
+      if (sign.hidden) return null;
+      const lines = [...sign.childNodes].flatMap((node) => {
+        if (node.nodeType === Node.TEXT_NODE) return [node.textContent];
+        return getComputedStyle(node).visibility === 'visible' ? [node.textContent] : [];
+      });
+      const visible = lines.join('');
+      if (visible.startsWith('Loading')) return null;
+      const box = sign.getBoundingClientRect();
+      return { visible, height: box.height, width: box.width,
+        lineHeight: parseFloat(getComputedStyle(sign).fontSize) * 1.5 };
+    }, { timeout: 60_000, polling: 100 });
+    const sign = await shown.jsonValue();
+    assert.equal(sign.visible, message, what);
+    assert.ok(sign.height > 0 && sign.height <= sign.lineHeight,
+      `${what}: one line (${sign.height} px)`);
+    const stage = await page.evaluate(() => document.getElementById('stage').children.length);
+    assert.equal(stage, 0, `${what}: no game`);
+    await page.close();
+  }
+});
