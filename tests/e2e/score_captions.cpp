@@ -3,7 +3,9 @@
 // standard output: the pictures a screenshot's caption is read against.
 #include <QApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "frmgrevo.h"

@@ -47,8 +47,8 @@ TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
             2000);
         ASSERT_TRUE(painted) << "tick " << tick << ": the head's cell "
                              << (field.region.contains(head) ? "was" : "was not")
-                             << " painted, the score "
-                             << (score.region.isEmpty() ? "was not" : "was");
+                             << " painted, the score caption "
+                             << (score.region.contains(scoreLabel.rect()) ? "was" : "was not");
     }
     EXPECT_EQ(g.game.state().head, kStartCell + 20 * kColumns);
 }

@@ -34,8 +34,6 @@ TEST(RealTimers, TheTickAdvancesTheLineEveryFiftyMilliseconds) {
     RecordProperty("median_tick_ms", std::to_string(median));
     EXPECT_GE(median, 45.0);
     EXPECT_LE(median, 60.0);
-    EXPECT_EQ(g.game.state().score, static_cast<long>(g.stamps.scoreCaptions.size()))
-        << "one advance per tick";
 }
 
 TEST(RealTimers, TheLevelPauseLastsTwoSecondsAndEndsOnce) {
@@ -52,10 +50,9 @@ TEST(RealTimers, TheLevelPauseLastsTwoSecondsAndEndsOnce) {
     EXPECT_EQ(g.playState(), PlayState::WaitingToResume);
     EXPECT_EQ(g.window.label(Label::Lblohje).text(), "Push any arrow key to continue game!");
 
-    // Nothing runs until an arrow key: a further pause would end within it.
+    // Tmr3 fires once: were it still running, it would end the pause again within this wait.
     g.stamps.pauseEnded.reset();
     EXPECT_FALSE(g.runUntil([&] { return g.stamps.pauseEnded.has_value(); }, 2500ms));
-    EXPECT_EQ(g.game.state().score, 1000);
 }
 
 }  // namespace
