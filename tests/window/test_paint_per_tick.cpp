@@ -34,7 +34,8 @@ TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
     PaintedRegion score(g.window.label(Label::Lblscore2));
     QLabel& scoreLabel = g.window.label(Label::Lblscore2);
 
-    // Down column 15, left of the message line, whose going repaints the field beneath it.
+    // Down column 15, left of the message line: hiding it at the first key repaints the field
+    // beneath it, which would cover the cells of a run to the right.
     g.game.keyDown(kKeyDown, 0);
     g.toolkit.setTimerEnabled(Timer::Tmr2, false);  // every tick is fired here, by hand
     for (int tick = 1; tick <= 20; ++tick) {
