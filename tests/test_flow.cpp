@@ -2,7 +2,10 @@
 // state shows in the switches alone.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fake_toolkit.h"
+#include "numbertext.h"
 #include "route.h"
 
 namespace grevo::testing {
@@ -80,6 +83,37 @@ TEST(Flow, ContinueStartsANewGameAtLevelOne) {
     s.ticks(1);
     EXPECT_EQ(s.state().head, kStartCell + 1);
     EXPECT_EQ(s.toolkit.caption(Label::Lblscore2), " 1");
+}
+
+// A crash in level 1 leaves the captions at what a new game shows anyway, so only a game that got
+// further shows whether "Continue" rewrites them and starts the level's count afresh.
+TEST(Flow, ContinueAfterACrashInALaterLevelStartsOverAtLevelOne) {
+    for (int crashLevel : {2, 3}) {
+        SCOPED_TRACE("a crash in level " + std::to_string(crashLevel));
+        ScriptedSession s;
+        for (int level = 1; level < crashLevel; ++level) {
+            ASSERT_TRUE(playLevel(s));
+            endPause(s);
+        }
+        s.press(kKeyRight);
+        s.ticks(10);  // some advances into the level, so that its count is not 0 at the crash
+        s.press(kKeyUp);
+        s.ticks(100);
+        ASSERT_EQ(s.playState(), PlayState::Crashed);
+        ASSERT_EQ(s.toolkit.caption(Label::Lbllevel2), numberText(crashLevel));
+        ASSERT_TRUE(s.click());
+
+        EXPECT_EQ(s.playState(), PlayState::WaitingToStart);
+        EXPECT_EQ(s.toolkit.caption(Label::Lbllevel2), " 1");
+        EXPECT_EQ(s.toolkit.caption(Label::Lblscore2), " 0");
+        EXPECT_EQ(s.state().level, 1);
+        EXPECT_EQ(s.state().steps, 0);
+
+        // The new game's level lasts its whole 1000 advances, and the captions count on from there.
+        ASSERT_TRUE(playLevel(s)) << "the level after Continue ended early";
+        EXPECT_EQ(s.toolkit.caption(Label::Lblscore2), " 1000");
+        EXPECT_EQ(s.toolkit.caption(Label::Lbllevel2), " 2");
+    }
 }
 
 TEST(Flow, LevelPauseEndsOnceAndPlayResumesOnAnArrowKey) {

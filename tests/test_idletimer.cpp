@@ -32,6 +32,12 @@ TEST(IdleTimer, CountsOneFiringPerIntervalFromEnable) {
     EXPECT_EQ(timer.takeDue(now), 0);
     now += 1ms;
     EXPECT_EQ(timer.takeDue(now), 1);
+    // Between two firings, where a restart of the rhythm would show: due again at 1018 ms, not at
+    // 1020 ms.
+    now += 2ms;
+    timer.setEnabled(true, now);
+    now += 3ms;
+    EXPECT_EQ(timer.takeDue(now), 1);
     timer.setEnabled(false, now);
     now += 100ms;
     EXPECT_EQ(timer.takeDue(now), 0);

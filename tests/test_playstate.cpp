@@ -60,7 +60,14 @@ TEST(PlayState, InconsistentSwitchesAreNoState) {
     };
     const Case cases[] = {
         {"two timers", running, [](Switches& s) { s.tmr1 = true; }},
+        {"Tmr1 and Tmr3 together", levelPause, [](Switches& s) { s.tmr1 = true; }},
+        {"Tmr1 and Tmr3 together", crashed, [](Switches& s) { s.tmr3 = true; }},
         {"half the score labels", crashed, [](Switches& s) { s.scoreLabels[2] = false; }},
+        {"one score label alone", waitingToStart, [](Switches& s) { s.scoreLabels[1] = true; }},
+        {"one score label alone", running,
+         [](Switches& s) {
+             s.scoreLabels = {false, false, true, false};
+         }},
         {"the wrong message", levelPause,
          [](Switches& s) { s.messageText = std::string(kResumeMessage); }},
         {"keys after a crash", crashed, [](Switches& s) { s.keySurface = true; }},

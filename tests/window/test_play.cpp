@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include "real_game.h"
+#include "stamped_game.h"
 
 namespace grevo::testing {
 namespace {
@@ -60,6 +61,28 @@ TEST(Play, KeysReachTheGameAfterContinueWithoutAClick) {
     g.press(Qt::Key_Left);
     EXPECT_EQ(g.playState(), PlayState::Running);
     EXPECT_EQ(g.game.state().direction, kLeft);
+}
+
+// On the real labels: a crash in level 2, "Continue", and the captions and the count of a level
+// are those of a new game. The handlers are fired by hand; only the click goes through the window.
+TEST(Play, ContinueAfterACrashInLevelTwoShowsANewGame) {
+    StampedGame g;
+    ASSERT_TRUE(g.playLevel());
+    g.game.pauseTimer();
+    g.game.keyDown(kKeyUp, 0);
+    while (g.toolkit.timerEnabled(Timer::Tmr2)) {
+        g.game.tick();
+    }
+    ASSERT_EQ(g.playState(), PlayState::Crashed);
+    ASSERT_EQ(g.caption(Label::Lbllevel2), " 2");
+
+    QTest::mouseClick(&g.window.Cmd1(), Qt::LeftButton);
+    EXPECT_EQ(g.playState(), PlayState::WaitingToStart);
+    EXPECT_EQ(g.caption(Label::Lbllevel2), " 1");
+    EXPECT_EQ(g.caption(Label::Lblscore2), " 0");
+    ASSERT_TRUE(g.playLevel()) << "the level after Continue did not last 1000 advances";
+    EXPECT_EQ(g.caption(Label::Lbllevel2), " 2");
+    EXPECT_EQ(g.caption(Label::Lblscore2), " 1000");
 }
 
 TEST(Play, KeysReachTheGameAfterTheLevelPause) {

@@ -1,0 +1,58 @@
+// Each tick's change reaches the screen with that tick: the paint that follows a tick covers the
+// cell the line has just entered and the score caption, whatever the ticks before it changed.
+// The window's own paint events are watched; a grab() would repaint everything and hide a cell
+// left out.
+#include <gtest/gtest.h>
+
+#include <QPaintEvent>
+#include <QRegion>
+
+#include "layout.h"
+#include "stamped_game.h"
+
+namespace grevo::testing {
+namespace {
+
+// The union of the regions painted on a widget since it was last cleared.
+class PaintedRegion final : public QObject {
+  public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            region += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
+    StampedGame g;
+    PaintedRegion field(g.window.lbl1());
+    PaintedRegion score(g.window.label(Label::Lblscore2));
+    QLabel& scoreLabel = g.window.label(Label::Lblscore2);
+
+    // Down column 15, left of the message line: hiding it at the first key repaints the field
+    // beneath it, which would cover the cells of a run to the right.
+    g.game.keyDown(kKeyDown, 0);
+    g.toolkit.setTimerEnabled(Timer::Tmr2, false);  // every tick is fired here, by hand
+    for (int tick = 1; tick <= 20; ++tick) {
+        field.region = QRegion();
+        score.region = QRegion();
+        g.game.tick();
+        const QRect head = layout::cellRect(g.game.state().head);
+        const bool painted = QTest::qWaitFor(
+            [&] { return field.region.contains(head) && score.region.contains(scoreLabel.rect()); },
+            2000);
+        ASSERT_TRUE(painted) << "tick " << tick << ": the head's cell "
+                             << (field.region.contains(head) ? "was" : "was not")
+                             << " painted, the score caption "
+                             << (score.region.contains(scoreLabel.rect()) ? "was" : "was not");
+    }
+    EXPECT_EQ(g.game.state().head, kStartCell + 20 * kColumns);
+}
+
+}  // namespace
+}  // namespace grevo::testing
