@@ -13,6 +13,8 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.ttf': 'font/ttf',
   '.ico': 'image/x-icon',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
   '.txt': 'text/plain; charset=utf-8',
 };
 
