@@ -64,7 +64,7 @@ async function kept(url, request) {
 
 // out: whether the server has a build other than this one, by its copy of this script: another
 // build's names another build. Offline, or with no answer in time, the kept build is the one to
-// play. A newer build is also installed beside this one, for the visits after.
+// play. (The page then asks the browser to install the newer build beside this one.)
 async function newerBuildServed() {
   try {
     const response = await fetch(self.location.href,
@@ -75,7 +75,6 @@ async function newerBuildServed() {
   } catch {
     return false;
   }
-  self.registration.update().catch(() => {});
   return true;
 }
 

@@ -18,8 +18,9 @@ const kTypes = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// out: a static server of `root` on a free port of the loopback address; `url` is its address.
-export async function serve(root) {
+// out: a static server of `root` on a free port of the loopback address, or on `port`, such as
+// that of one stopped before; `url` is its address.
+export async function serve(root, { port = 0 } = {}) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
@@ -38,10 +39,14 @@ export async function serve(root) {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Stopped at once, as a network that goes: the browser's idle connections are not waited for.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 
