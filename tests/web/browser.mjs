@@ -50,8 +50,9 @@ export async function serve(root, { port = 0 } = {}) {
   };
 }
 
-// out: Debian's Chromium, headless, with nothing of its own on the network.
-export async function launch() {
+// out: Debian's Chromium, headless, with nothing of its own on the network; `extraArgs` go on
+// its command line too.
+export async function launch({ extraArgs = [] } = {}) {
   const profile = await mkdtemp(path.join(tmpdir(), 'grevo-chromium-'));
   const args = [
     '--headless',
@@ -62,6 +63,7 @@ export async function launch() {
     '--disable-component-update',
     '--disable-sync',
     `--user-data-dir=${profile}`,
+    ...extraArgs,
   ];
   // Chromium's sandbox refuses to run as root; as anybody else it stays on.
   if (process.getuid() === 0) args.push('--no-sandbox');
