@@ -71,7 +71,9 @@ async function filesOfVisit(navigate) {
   const record = (response) => {
     // The WebAssembly comes out of the script itself, from a data: address.
     if (response.status() === 200 && !response.url().startsWith('data:')) {
-      bodies.push(response.buffer().then((body) => [response.url(), body]));
+      // A body the browser no longer holds, such as that of a request the reload cut short, is
+      // left out; the page's own files are still held once its field is drawn.
+      bodies.push(response.buffer().then((body) => [response.url(), body], () => null));
     }
   };
   game.page.on('response', record);
@@ -82,7 +84,7 @@ async function filesOfVisit(navigate) {
     game.page.off('response', record);
   }
   const got = new Map();
-  for (const [address, body] of await Promise.all(bodies)) {
+  for (const [address, body] of (await Promise.all(bodies)).filter((read) => read !== null)) {
     assert.ok(address.startsWith(url), `${address} lies in the site`);
     const name = new URL(address).pathname.slice(new URL(url).pathname.length) || 'index.html';
     got.set(name, createHash('sha256').update(body).digest('hex'));
