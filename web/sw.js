@@ -9,7 +9,7 @@ const kListing = '@GREVO_LISTING@';
 const kCache = 'grevo-' + kBuild;
 // How long a visit waits to learn whether the server has a newer build before it opens what is
 // kept; a network that answers no faster than this counts as none.
-const kUpdateWait = 3000;
+const kUpdateWait = 2000;
 
 const kHashes = new Map();
 const kPage = new URL('index.html', self.location).href;

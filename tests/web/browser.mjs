@@ -19,10 +19,12 @@ const kTypes = {
 };
 
 // out: a static server of `root` on a free port of the loopback address, or on `port`, such as
-// that of one stopped before; `url` is its address.
-export async function serve(root, { port = 0 } = {}) {
+// that of one stopped before; `url` is its address. The path of each request it gets goes on
+// `requests`, if given.
+export async function serve(root, { port = 0, requests = null } = {}) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests?.push(name);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(root)) {
       response.writeHead(403).end();

@@ -24,6 +24,8 @@ let server;
 let browser;
 let url;
 let game;
+// The paths the server was asked for.
+const requests = [];
 
 // out: every file of the site but its worker, by its name relative to the site, as SHA-256.
 async function buildOf(dir) {
@@ -56,7 +58,7 @@ async function rebuild(dir) {
 
 async function setOnline(online) {
   if (online) {
-    server = await serve(scratch, { port: Number(new URL(server.url).port) });
+    server = await serve(scratch, { port: Number(new URL(server.url).port), requests });
   } else {
     await server.close();
   }
@@ -131,7 +133,7 @@ before(async () => {
   scratch = await mkdtemp(path.join(tmpdir(), 'grevo-offline-'));
   site = path.join(scratch, 'games/grevo');
   await cp(process.env.GREVO_SITE, site, { recursive: true });
-  server = await serve(scratch);
+  server = await serve(scratch, { requests });
   url = `${server.url}games/grevo/`;
   browser = await launch();
   game = await GamePage.open(browser, url);
@@ -200,10 +202,13 @@ test('with the network gone before the new build takes over, the old one plays w
 
 test('once no page of the old build is open, the new one is kept whole and the old one dropped', async () => {
   await game.page.close();
+  requests.length = 0;
   game = await GamePage.open(browser, url);
   await whenWorkerActive();
   assert.deepEqual(Object.values(await keptBuilds()), [[...second.keys()].sort()],
     'the new build alone is kept');
+  assert.deepEqual([...new Set(requests)], [new URL(`${url}sw.js`).pathname],
+    'with the network on, the kept build opened; the server was asked only for the worker');
 
   await setOnline(false);
   const got = await filesOfVisit(() => game.page.reload());
