@@ -2,7 +2,8 @@
 # and the build's name, a hash of all of them and of the worker's own code, so that any change to
 # any of them makes a build whose kept files stay apart from every other build's.
 #
-# Usage: cmake -DGREVO_SITE=DIR -DGREVO_KEPT=name,name,… -DGREVO_WORKER=web/sw.js -P web/keep.cmake
+# Usage: cmake -DGREVO_SITE=DIR -DGREVO_KEPT=name,name,… -DGREVO_WORKER=web/sw.js
+#            -P web/keep.cmake
 # with the names relative to DIR; writes DIR/sw.js.
 foreach(input GREVO_SITE GREVO_KEPT GREVO_WORKER)
     if(NOT DEFINED ${input})
@@ -15,7 +16,8 @@ set(listing "")
 foreach(name IN LISTS names)
     # The worker reads the listing as words in a quoted string.
     if(name MATCHES "[ '\"\\\\]")
-        message(FATAL_ERROR "keep.cmake: the kept file name \"${name}\" holds a space, quote or backslash")
+        message(FATAL_ERROR
+            "keep.cmake: the kept file name \"${name}\" holds a space, quote or backslash")
     endif()
     file(SHA256 "${GREVO_SITE}/${name}" hash)
     string(APPEND listing " ${name} ${hash}")

@@ -4,7 +4,7 @@
 // opened as a file does neither: a browser fetches no manifest for a file but logs an error, and
 // allows it no worker; it plays as before. A worker that fails to register or update costs the
 // game nothing, and the next visit tries again.
-Module['postRun'] = [function () {
+(Module['postRun'] = Module['postRun'] || []).push(function () {
   if (!/^https?:$/.test(location.protocol)) return;
   var manifest = document.createElement('link');
   manifest.rel = 'manifest';
@@ -15,4 +15,4 @@ Module['postRun'] = [function () {
   navigator.serviceWorker.register('sw.js').then(function (registration) {
     if (kept) return registration.update();
   }).catch(function () {});
-}];
+});

@@ -70,10 +70,12 @@ test('Chromium finds the page installable from the manifest it links', async () 
   assert.equal(parsed.name, 'Grevo');
   assert.equal(parsed.display, 'kFullscreen');
   for (const field of ['id', 'startUrl', 'scope']) assert.equal(parsed[field], url, field);
-  assert.equal(await page.evaluate(() => document.querySelectorAll('link[rel="manifest"]').length), 1);
+  assert.equal(
+    await page.evaluate(() => document.querySelectorAll('link[rel="manifest"]').length), 1);
   assert.equal(parsed.backgroundColor, 'rgba(0,0,0,1)');
   assert.equal(parsed.themeColor, 'rgba(0,0,0,1)');
-  assert.deepEqual(parsed.icons.map((icon) => [new URL(icon.url).pathname.slice(new URL(url).pathname.length), icon.sizes, icon.type]), [
+  const inSite = (address) => address.slice(url.length);
+  assert.deepEqual(parsed.icons.map((icon) => [inSite(icon.url), icon.sizes, icon.type]), [
     ['icons/grevo-192.png', '192x192', 'image/png'],
     ['icons/grevo-512.png', '512x512', 'image/png'],
     ['icons/grevo-maskable-512.png', '512x512', 'image/png'],
@@ -93,7 +95,8 @@ async function artColours() {
       rgb: [0, 2, 4].map((i) => parseInt(fill.slice(i, i + 2), 16)),
     }));
   assert.ok(rects.length > 40, 'the art\'s rectangles are read');
-  return (x, y) => rects.findLast((r) => x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height).rgb;
+  return (x, y) => rects.findLast(
+    (r) => x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height).rgb;
 }
 
 test('each icon is the game\'s art, every pixel the colour of its cell; the maskable one keeps it inside the safe circle', async () => {
@@ -122,7 +125,9 @@ test('each icon is the game\'s art, every pixel the colour of its cell; the mask
       }
     }
     assert.equal(wrong, 0, `${name}: pixels not of the art's cell`);
-    if (name.includes('maskable')) assert.equal(outsideCircle, 0, `${name}: art outside the safe circle`);
+    if (name.includes('maskable')) {
+      assert.equal(outsideCircle, 0, `${name}: art outside the safe circle`);
+    }
   }
 });
 

@@ -36,7 +36,8 @@ async function buildOf(dir) {
     .sort();
   const hashes = new Map();
   for (const name of names) {
-    hashes.set(name, createHash('sha256').update(await readFile(path.join(dir, name))).digest('hex'));
+    const body = await readFile(path.join(dir, name));
+    hashes.set(name, createHash('sha256').update(body).digest('hex'));
   }
   return hashes;
 }
@@ -164,8 +165,9 @@ test('after one visit, with the network gone, a reload plays a whole session fro
   await game.waitFor(cellIs, kStartCell + 2 + 200, '00ff00');
   await game.press(38);
   await game.waitFor(() => !document.getElementById('Cmd1').hidden);
-  assert.ok(!(await game.page.evaluate(() => Module.cellColours().some((v, i) => i % 3 === 1 && v === 255))),
-    'the crash turned the field red');
+  assert.ok(!(await game.page.evaluate(() =>
+    Module.cellColours().some((value, i) => i % 3 === 1 && value === 255))),
+  'the crash turned the field red: no cell is green');
   await game.clickContinue();
   await game.waitFor(() => document.getElementById('Cmd1').hidden);
   await game.press(40);
@@ -187,7 +189,8 @@ test('a rebuild reaches the next visit with the network on, whole', async () => 
   ['2', 2], 'the changed page and script');
   assert.deepEqual(game.errors, []);
   // The page had the browser install the new build beside the old one, for the visits to come.
-  await game.waitFor(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+  await game.waitFor(async () =>
+    (await navigator.serviceWorker.getRegistration()).waiting !== null);
 });
 
 test('with the network gone before the new build takes over, the old one plays whole', async () => {
