@@ -15,18 +15,24 @@ const kTypes = {
   '.ttf': 'font/ttf',
   '.woff2': 'font/woff2',
   '.ico': 'image/x-icon',
+  '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// out: a static server of `root` on a free port of the loopback address; `url` is its address.
+// out: a static server of `root` on a free port of the loopback address, or on `port`, such as
+// that of one stopped before; `url` is its address.
 // in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
 // send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
 // to answer that there is no such file; it may return a promise, which holds the file back until
 // it settles; `compress` true to send every file but the fonts gzip-compressed to a browser that
-// takes it, as most hosts do.
-export async function serve(root, { under = '/', headers = () => ({}), compress = false } = {}) {
+// takes it, as most hosts do; `requests`, if given, gets the path of each request.
+export async function serve(root, {
+  under = '/', headers = () => ({}), compress = false, port = 0, requests = null,
+} = {}) {
   const server = createServer(async (request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    requests?.push(pathname);
     if (!pathname.startsWith(under)) {
       response.writeHead(404).end();
       return;
@@ -56,10 +62,14 @@ export async function serve(root, { under = '/', headers = () => ({}), compress 
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}${under}`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Stopped at once, as a network that goes: the browser's idle connections are not waited for.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 

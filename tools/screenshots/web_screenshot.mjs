@@ -1,14 +1,16 @@
-// Takes the README's picture of the game in a browser tab with the browser tests' own Chromium:
-// the page in play, after a scripted way round the field with its trail, obstacles and score.
-// The page runs in DevTools' virtual time from its first moment, so every run draws the same
-// picture.
+// Takes the README's pictures of the game in a browser with the browser tests' own Chromium: the
+// page in a tab in play, after a scripted way round the field with its trail, obstacles and
+// score, run in DevTools' virtual time from its first moment so that every run draws the same
+// picture; and the game's start screen in an app window, Chromium's app mode, which has no
+// browser bars and the display mode of an installed app (headless Chromium installs no app).
 //
 // Usage: node tools/screenshots/web_screenshot.mjs SITE_DIR OUT_DIR
-// writes OUT_DIR/screenshot-web.png, with the browser driver that GREVO_NODE_MODULES names, as
-// a native build installs it (build/default/tests/web/driver/node_modules).
+// writes OUT_DIR/screenshot-web.png and OUT_DIR/screenshot-app.png, with the browser driver that
+// GREVO_NODE_MODULES names, as a native build installs it
+// (build/default/tests/web/driver/node_modules).
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { openSite } from '../../tests/web/browser.mjs';
+import { launch, openSite, serve } from '../../tests/web/browser.mjs';
 import { GamePage } from '../../tests/web/gamepage.mjs';
 
 // Key code and index step of each direction, clockwise from right.
@@ -70,4 +72,20 @@ try {
   await writeFile(path.join(out, 'screenshot-web.png'), png);
 } finally {
   await served.close();
+}
+
+const server = await serve(path.resolve(site));
+const app = await launch({ flags: [`--app=${server.url}`] });
+try {
+  const page = await (await app.waitForTarget((target) => target.url() === server.url)).page();
+  await page.setViewport({ width: 960, height: 600 });
+  await page.waitForFunction(
+    () => performance.getEntriesByName('grevo field drawn').length > 0, { timeout: 60_000 });
+  if (!(await page.evaluate(() => matchMedia('(display-mode: standalone)').matches))) {
+    throw new Error('the app window is not in the display mode of an app');
+  }
+  await writeFile(path.join(out, 'screenshot-app.png'), await page.screenshot());
+} finally {
+  await app.close();
+  await server.close();
 }
