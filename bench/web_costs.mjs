@@ -139,13 +139,14 @@ async function callbacks(browser, url, waitMs) {
   };
 }
 
-const served = await openSite(site);
+const served = await openSite(site, 'chromium');
 try {
   const url = served.server.url;
+  const browser = served.browser.puppeteer;
   console.log(`site: ${site}`);
-  console.log(`browser: ${await served.browser.version()}`);
+  console.log(`browser: ${await browser.version()}`);
 
-  const files = await downloads(served.browser, url);
+  const files = await downloads(browser, url);
   console.log('\nbytes a player downloads (gzip -9 as a server would send them):');
   for (const f of files) {
     console.log(`  ${f.file.padEnd(28)} ${String(f.raw).padStart(7)} B  ${kib(f.gzip).padStart(9)}`);
@@ -161,11 +162,11 @@ try {
     `(${kib(font.reduce((sum, f) => sum + f.raw, 0))} as stored)`);
   check('the font is fetched', font.length === 1);
 
-  const times = await firstDraws(served.browser, url, kLoads);
+  const times = await firstDraws(browser, url, kLoads);
   console.log(`\nnavigation to the first drawn field, ${kLoads} loads: median ` +
     `${median(times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms`);
 
-  const c = await callbacks(served.browser, url, kWaitMs);
+  const c = await callbacks(browser, url, kWaitMs);
   const perTick = (c.playing.timers / c.playingSeconds) * (kTickMs / 1000);
   console.log(`\ncallbacks from a DevTools trace (timers, animation frames):`);
   console.log(`  waiting: ${c.waiting.timers} timers, ${c.waiting.frames} frames in ` +

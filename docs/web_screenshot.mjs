@@ -27,7 +27,7 @@ if (!site || !out) {
   process.exit(2);
 }
 
-const served = await openSite(site);
+const served = await openSite(site, 'chromium');
 try {
   const game = await GamePage.open(served.browser, served.server.url, { virtualTime: true });
   const isGreen = (cells, cell) => cells[3 * cell] === 0 && cells[3 * cell + 1] === 255;
@@ -46,7 +46,7 @@ try {
   };
   for (const [direction, count] of kWay) {
     for (let i = 0; i < count; ++i) {
-      const cells = await game.page.evaluate(() => Module.cellColours());
+      const cells = await game.evaluate(() => Module.cellColours());
       if (isGreen(cells, head + direction[1])) {
         // An obstacle right ahead: one step aside, the clockwise side when it is free.
         const turn = kClockwise.indexOf(direction);
@@ -58,7 +58,7 @@ try {
     }
   }
   if (!(await game.controls()).labels.Lblscore1.shown ||
-      !(await game.page.evaluate(() => document.getElementById('Cmd1').hidden))) {
+      !(await game.evaluate(() => document.getElementById('Cmd1').hidden))) {
     throw new Error('the scripted game crashed; change its way');
   }
   const png = await game.page.screenshot({

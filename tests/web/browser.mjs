@@ -1,5 +1,15 @@
-// The browser of the web tests and benchmarks: the site served on 127.0.0.1 by a server of our
-// own, and Debian's Chromium, headless, in a fresh profile, driven over DevTools by puppeteer-core.
+// The browsers of the web tests and benchmarks: the site served on 127.0.0.1 by a server of our
+// own, and an engine-neutral driver of a tab in Debian's Chromium (headless, over DevTools) or
+// Firefox ESR (headless, over WebDriver BiDi), both driven by puppeteer-core, or in WebKitGTK
+// (webkit.mjs). Each starts in a fresh profile. A test is written once against the tab below and
+// runs in the engine that GREVO_ENGINE names (chromium when unset).
+//
+// A tab: goto(url); evaluate(fn, ...args) in the page; waitFor(predicate, { timeout }, ...args);
+// press(key), down(key), up(key) with keys named by their DOM key values ("ArrowLeft", " ", "a");
+// click(x, y) in CSS pixels of the viewport; screenshot({ x, y, width, height }) as the screen
+// shows that rectangle, in device pixels ({ width, height, rgb(x, y) }); errors(), the uncaught
+// errors and console errors the page has had; title(); close(). Where puppeteer drives it, `page`
+// is its puppeteer page, and in Chromium devtools() opens a DevTools session on it.
 import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -73,10 +83,120 @@ export async function launch() {
   return browser;
 }
 
-// The site under test, served, and a browser to open it in.
-export async function openSite(site) {
+// out: Debian's Firefox ESR, headless, over WebDriver BiDi. Firefox runs as root too, in a fresh
+// profile that puppeteer fills with its prefs for automation.
+export async function launchFirefox() {
+  const profile = await mkdtemp(path.join(tmpdir(), 'grevo-firefox-'));
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: process.env.GREVO_FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+    protocolTimeout: 120_000,
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+class PuppeteerTab {
+  constructor(engine, page) {
+    this.engine = engine;
+    this.page = page;
+    this.pageErrors = [];
+    page.on('pageerror', (error) => this.pageErrors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.pageErrors.push(message.text());
+    });
+  }
+
+  async goto(url) {
+    await this.page.goto(url);
+  }
+
+  evaluate(fn, ...args) {
+    return this.page.evaluate(fn, ...args);
+  }
+
+  async waitFor(predicate, { timeout }, ...args) {
+    await this.page.waitForFunction(predicate, { timeout, polling: 10 }, ...args);
+  }
+
+  press(key) {
+    return this.page.keyboard.press(key);
+  }
+
+  down(key) {
+    return this.page.keyboard.down(key);
+  }
+
+  up(key) {
+    return this.page.keyboard.up(key);
+  }
+
+  click(x, y) {
+    return this.page.mouse.click(x, y);
+  }
+
+  async screenshot(clip) {
+    return decodePng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: false })));
+  }
+
+  async errors() {
+    return [...this.pageErrors];
+  }
+
+  title() {
+    return this.page.title();
+  }
+
+  devtools() {
+    if (this.engine !== 'chromium') throw new Error(`no DevTools session in ${this.engine}`);
+    return this.page.createCDPSession();
+  }
+
+  close() {
+    return this.page.close();
+  }
+}
+
+// out: the engine-neutral browser over a browser that puppeteer drives.
+function neutral(engine, browser) {
+  return {
+    engine,
+    puppeteer: browser,
+    async newTab({ width, height, scale }) {
+      const tab = new PuppeteerTab(engine, await browser.newPage());
+      await tab.page.setViewport({ width, height, deviceScaleFactor: scale });
+      return tab;
+    },
+    close: () => browser.close(),
+  };
+}
+
+// out: the engine-neutral browser of `engine`: chromium, firefox or webkit.
+export async function launchEngine(engine) {
+  if (engine === 'chromium') return neutral(engine, await launch());
+  if (engine === 'firefox') return neutral(engine, await launchFirefox());
+  if (engine === 'webkit') return (await import('./webkit.mjs')).launchWebKit();
+  throw new Error(`no engine called ${engine}`);
+}
+
+export const kEngine = process.env.GREVO_ENGINE ?? 'chromium';
+
+// out: whether `engine` can show a page at the device pixel ratio `scale`: WebKitGTK takes its
+// scale from GTK, which has whole numbers only.
+export function scaleAvailable(engine, scale) {
+  return engine !== 'webkit' || Number.isInteger(scale);
+}
+
+// The site under test, served, and a browser of the engine to open it in.
+export async function openSite(site, engine = kEngine) {
   const server = await serve(path.resolve(site));
-  const browser = await launch();
+  const browser = await launchEngine(engine);
   return {
     server,
     browser,

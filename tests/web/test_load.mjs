@@ -30,7 +30,7 @@ after(async () => {
 });
 
 test('the stage is centred, black, and holds every control at its rectangle', async () => {
-  const layout = await game.page.evaluate(() => {
+  const layout = await game.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
     const controls = {};
     for (const element of document.getElementById('stage').children) {
@@ -68,7 +68,7 @@ test('the stage is centred, black, and holds every control at its rectangle', as
     // A hidden control has no box; its rectangle is read with it shown.
     if (shown) assert.deepEqual(layout.controls[id].rect, rect, `${id} rectangle`);
   }
-  const hiddenRects = await game.page.evaluate(() => {
+  const hiddenRects = await game.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
     const rects = {};
     for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Cmd1']) {
@@ -86,7 +86,7 @@ test('the stage is centred, black, and holds every control at its rectangle', as
 });
 
 test('the captions and colours are those of the window', async () => {
-  const labels = await game.page.evaluate(() =>
+  const labels = await game.evaluate(() =>
     [...document.querySelectorAll('.label')].map((label) => {
       const style = getComputedStyle(label);
       return [label.id, label.textContent, style.color, style.fontSize, style.textAlign,
@@ -106,7 +106,7 @@ test('the captions and colours are those of the window', async () => {
     ['Lblohje', 'Push any arrow key to start the game!', 'rgb(255, 128, 0)', '19px', 'center',
       ground],
   ]);
-  assert.equal(await game.page.evaluate(() => document.getElementById('Cmd1').textContent),
+  assert.equal(await game.evaluate(() => document.getElementById('Cmd1').textContent),
     'Continue');
 });
 
@@ -140,7 +140,7 @@ test('the screen shows the ring, the overlap of the cells and the message over t
 });
 
 test('the labels use Lato Black Italic, loaded before the game drew anything', async () => {
-  const face = await game.page.evaluate(() => {
+  const face = await game.evaluate(() => {
     const started = performance.getEntriesByName('grevo started')[0].startTime;
     const font = performance.getEntriesByType('resource')
       .find((entry) => entry.name.endsWith('/fonts/Lato-BlackItalic.ttf'));
@@ -166,29 +166,29 @@ test('the labels use Lato Black Italic, loaded before the game drew anything', a
 });
 
 test('the page is called "Grevo", shows the game\'s icon and gives the focus to the key surface', async () => {
-  assert.equal(await game.page.title(), 'Grevo');
-  const iconPath = await game.page.evaluate(() =>
+  assert.equal(await game.tab.title(), 'Grevo');
+  const iconPath = await game.evaluate(() =>
     new URL(document.querySelector('link[rel="icon"]').href).pathname);
   const served = Buffer.from(await (await fetch(new URL(iconPath, site.server.url))).arrayBuffer());
   assert.ok(served.equals(await readFile(new URL('window/icons/grevo.ico', kRepository))),
     'the favicon is the window\'s icon');
   assert.equal((await game.controls()).focus, 'Pic1');
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });
 
 test('opened as a file, with no server, the page draws the field in its face and plays', async () => {
   const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
   const local = await GamePage.open(site.browser, index);
   try {
-    assert.equal(await local.page.evaluate(() =>
+    assert.equal(await local.evaluate(() =>
       [...document.fonts].find((face) => face.family === 'Lato').status),
     'loaded', 'the labels\' face came from the folder');
     const cells = Buffer.from(await local.cells(), 'hex');
     assert.deepEqual([...cells.subarray(0, 3)], green, 'the ring is drawn');
     await local.press(39);
     await local.waitFor(() => !document.getElementById('Lblscore1').hidden);
-    assert.deepEqual(local.errors, []);
+    assert.deepEqual(await local.errors(), []);
   } finally {
-    await local.page.close();
+    await local.close();
   }
 });
