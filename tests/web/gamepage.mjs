@@ -23,7 +23,7 @@ export class GamePage {
   static async open(browser, url, { scale = 1, virtualTime = false, width = 1000, height = 700 } = {}) {
     const tab = await browser.newTab({ width, height, scale });
     const devtools = virtualTime ? await tab.devtools() : null;
-    const game = new GamePage(tab, devtools, scale);
+    const game = new GamePage(tab, devtools);
     if (virtualTime) {
       await devtools.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
       // The page loads in short budgets of virtual time until the game has started.
@@ -44,18 +44,12 @@ export class GamePage {
     return game;
   }
 
-  constructor(tab, devtools, scale) {
+  constructor(tab, devtools) {
     this.tab = tab;
     // The puppeteer page where puppeteer drives the engine.
     this.page = tab.page;
     this.devtools = devtools;
     this.virtualTime = devtools !== null;
-    this.scale = scale;
-  }
-
-  // out: the engine the page runs in: chromium, firefox or webkit.
-  get engine() {
-    return this.tab.engine;
   }
 
   evaluate(fn, ...args) {

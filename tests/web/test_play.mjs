@@ -51,9 +51,11 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   assert.deepEqual(await game.controls(), atLoad.controls, 'nothing changed on screen');
   assert.equal(await game.cells(), atLoad.cells);
 
-  await game.press(kRight);
+  // The arrow acts as it goes down, before it is let go.
+  await game.hold(kRight);
   let controls = await game.controls();
   assert.equal(controls.labels.Lblohje.shown, false, 'the first arrow hides the message');
+  await game.release(kRight);
   await game.waitFor(cellIs, kStartCell + 3, '00ff00');
   controls = await game.controls();
   for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2']) {
