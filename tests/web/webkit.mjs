@@ -42,12 +42,22 @@ async function startXvfb() {
   });
   return {
     display,
-    close: () => new Promise((resolve) => {
-      if (server.exitCode !== null) resolve();
-      server.once('exit', resolve);
-      server.kill();
-    }),
+    close: () => stop(server),
   };
+}
+
+// out: once the process has ended, however it ended; a process that has is not signalled again.
+// `group`: the process leads a group of its own, which ends with it.
+function stop(child, { group = false } = {}) {
+  return new Promise((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) {
+      resolve();
+      return;
+    }
+    child.once('exit', resolve);
+    if (group) process.kill(-child.pid, 'SIGTERM');
+    else child.kill();
+  });
 }
 
 function freePort() {
@@ -67,8 +77,24 @@ class Session {
     if (!Number.isInteger(scale)) {
       throw new Error(`WebKitGTK scales by whole numbers only, not ${scale}`);
     }
+    // The free port we found may be taken by another program before the driver listens there.
+    for (let attempt = 1; ; ++attempt) {
+      const session = await Session.spawn(display, scale, await freePort());
+      try {
+        await session.connect();
+        return session;
+      } catch (error) {
+        await session.close();
+        const log = session.log.join('');
+        if (attempt === 3 || !log.includes('Unable to listen')) {
+          throw new Error(`${error.message}\n${log}`);
+        }
+      }
+    }
+  }
+
+  static async spawn(display, scale, port) {
     const profile = await mkdtemp(path.join(tmpdir(), 'grevo-webkit-'));
-    const port = await freePort();
     // The browser's caches, data and settings go into the fresh profile, as root or not.
     const env = {
       ...process.env,
@@ -82,20 +108,29 @@ class Session {
       MESA_SHADER_CACHE_DISABLE: 'true',
     };
     delete env.WAYLAND_DISPLAY;
-    const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'pipe', 'pipe'] });
-    const log = [];
-    driver.stdout.on('data', (chunk) => log.push(String(chunk)));
-    driver.stderr.on('data', (chunk) => log.push(String(chunk)));
-    const base = `http://127.0.0.1:${port}`;
-    const session = new Session(base, driver, profile, log);
+    // In a process group of its own, so that the browser and its helpers can be ended with the
+    // driver where the session cannot be closed.
+    const driver = spawn('WebKitWebDriver', [`--port=${port}`],
+      { env, stdio: ['ignore', 'pipe', 'pipe'], detached: true });
+    const session = new Session(`http://127.0.0.1:${port}`, driver, profile);
+    driver.stdout.on('data', (chunk) => session.log.push(String(chunk)));
+    driver.stderr.on('data', (chunk) => session.log.push(String(chunk)));
+    return session;
+  }
+
+  // Waits for the driver to listen, then opens the session and its browser.
+  async connect() {
     for (const deadline = Date.now() + kDeadline; ;) {
-      if (driver.exitCode !== null) throw new Error(`WebKitWebDriver exited: ${log.join('')}`);
-      const ready = await fetch(`${base}/status`).then((r) => r.json()).catch(() => null);
+      if (this.driver.exitCode !== null || this.driver.signalCode !== null) {
+        throw new Error('WebKitWebDriver exited');
+      }
+      const ready = await fetch(`${this.base}/status`, { signal: AbortSignal.timeout(5000) })
+        .then((r) => r.json()).catch(() => null);
       if (ready?.value?.ready) break;
       if (Date.now() > deadline) throw new Error('WebKitWebDriver did not start');
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
-    const created = await session.send('POST', '/session', {
+    const created = await this.send('POST', '/session', {
       capabilities: {
         alwaysMatch: {
           'webkitgtk:browserOptions': { binary: kMiniBrowser, args: ['--automation'] },
@@ -103,22 +138,24 @@ class Session {
         },
       },
     });
-    session.path = `/session/${created.sessionId}`;
-    return session;
+    this.path = `/session/${created.sessionId}`;
   }
 
-  constructor(base, driver, profile, log) {
+  constructor(base, driver, profile) {
     this.base = base;
     this.driver = driver;
     this.profile = profile;
-    this.log = log;
+    // What the driver and the browser write, for the message when they fail.
+    this.log = [];
     this.path = '';
   }
 
-  // out: the command's value; a WebDriver error is thrown with its message.
-  async send(method, command, body) {
+  // out: the command's value; a WebDriver error is thrown with its message. No command may hang
+  // the test: the browser's own deadlines are shorter than `timeout`.
+  async send(method, command, body, timeout = kDeadline + 10_000) {
     const response = await fetch(`${this.base}${command}`, {
       method,
+      signal: AbortSignal.timeout(timeout),
       headers: { 'Content-Type': 'application/json; charset=utf-8' },
       body: body === undefined ? undefined : JSON.stringify(body),
     });
@@ -133,13 +170,12 @@ class Session {
     return this.send(method, `${this.path}${command}`, body);
   }
 
+  // The driver closes the browser with the session; where it cannot, the browser ends with the
+  // driver's process group.
   async close() {
-    if (this.path) await this.send('DELETE', this.path).catch(() => {});
-    await new Promise((resolve) => {
-      if (this.driver.exitCode !== null) resolve();
-      this.driver.once('exit', resolve);
-      this.driver.kill();
-    });
+    const closed = this.path !== ''
+      && await this.send('DELETE', this.path, undefined, 10_000).then(() => true, () => false);
+    await stop(this.driver, { group: !closed });
     await rm(this.profile, { recursive: true, force: true, maxRetries: 20 });
   }
 }
