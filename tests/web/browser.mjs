@@ -6,10 +6,12 @@
 //
 // A tab: goto(url); evaluate(fn, ...args) in the page; waitFor(predicate, { timeout }, ...args);
 // press(key), down(key), up(key) with keys named by their DOM key values ("ArrowLeft", " ", "a");
-// click(x, y) in CSS pixels of the viewport; screenshot({ x, y, width, height }) as the screen
-// shows that rectangle, in device pixels ({ width, height, rgb(x, y) }); errors(), the uncaught
-// errors and console errors the page has had; title(); close(). Where puppeteer drives it, `page`
-// is its puppeteer page, and in Chromium devtools() opens a DevTools session on it.
+// click(x, y) in CSS pixels of the viewport; where the engine's driver sends touches (a tab opened
+// with `touch`, in Chromium and Firefox) tap(x, y) and swipe([x, y], [x, y]); screenshot({ x, y,
+// width, height }) as the screen shows that rectangle, in device pixels ({ width, height,
+// rgb(x, y) }); errors(), the uncaught errors and console errors the page has had; title();
+// close(). Where puppeteer drives it, `page` is its puppeteer page, and in Chromium devtools()
+// opens a DevTools session on it.
 import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -141,6 +143,20 @@ class PuppeteerTab {
     return this.page.mouse.click(x, y);
   }
 
+  tap(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+
+  // The finger goes down at `from`, moves to `to` in `steps` equal moves, and lifts there.
+  async swipe(from, to, steps = 5) {
+    await this.page.touchscreen.touchStart(from[0], from[1]);
+    for (let step = 1; step <= steps; ++step) {
+      await this.page.touchscreen.touchMove(from[0] + (to[0] - from[0]) * step / steps,
+        from[1] + (to[1] - from[1]) * step / steps);
+    }
+    await this.page.touchscreen.touchEnd();
+  }
+
   async screenshot(clip) {
     return decodePng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: false })));
   }
@@ -168,9 +184,9 @@ function neutral(engine, browser) {
   return {
     engine,
     puppeteer: browser,
-    async newTab({ width, height, scale }) {
+    async newTab({ width, height, scale, touch = false }) {
       const tab = new PuppeteerTab(engine, await browser.newPage());
-      await tab.page.setViewport({ width, height, deviceScaleFactor: scale });
+      await tab.page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
       return tab;
     },
     close: () => browser.close(),
@@ -191,6 +207,12 @@ export const kEngine = process.env.GREVO_ENGINE ?? 'chromium';
 // scale from GTK, which has whole numbers only.
 export function scaleAvailable(engine, scale) {
   return engine !== 'webkit' || Number.isInteger(scale);
+}
+
+// out: whether the driver of `engine` can touch the page: WebKitWebDriver sends a touch as the
+// mouse.
+export function touchAvailable(engine) {
+  return engine !== 'webkit';
 }
 
 // The site under test, served, and a browser of the engine to open it in.

@@ -19,9 +19,10 @@ export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lbl
 
 export class GamePage {
   // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
-  // when told to (advance()), in Chromium.
-  static async open(browser, url, { scale = 1, virtualTime = false, width = 1000, height = 700 } = {}) {
-    const tab = await browser.newTab({ width, height, scale });
+  // when told to (advance()), in Chromium; `touch` true for a touch screen.
+  static async open(browser, url,
+    { scale = 1, virtualTime = false, width = 1000, height = 700, touch = false } = {}) {
+    const tab = await browser.newTab({ width, height, scale, touch });
     const devtools = virtualTime ? await tab.devtools() : null;
     const game = new GamePage(tab, devtools);
     if (virtualTime) {

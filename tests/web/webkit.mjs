@@ -313,7 +313,8 @@ export async function launchWebKit() {
   const tabs = new Set();
   return {
     engine: 'webkit',
-    async newTab({ width, height, scale }) {
+    async newTab({ width, height, scale, touch = false }) {
+      if (touch) throw new Error('WebKitWebDriver sends touches as the mouse');
       const session = await Session.start(xvfb.display, scale);
       const tab = new WebKitTab(session, scale);
       tabs.add(tab);
