@@ -158,7 +158,8 @@ class PuppeteerTab {
   }
 
   async screenshot(clip) {
-    return decodePng(Buffer.from(await this.page.screenshot({ clip, captureBeyondViewport: false })));
+    const png = await this.page.screenshot({ clip, captureBeyondViewport: false });
+    return decodePng(Buffer.from(png));
   }
 
   async errors() {

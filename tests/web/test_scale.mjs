@@ -13,7 +13,8 @@ const kViewport = { width: 1000, height: 701 };
 
 for (const scale of [1, 1.25, 1.5, 2]) {
   const skip = !scaleAvailable(kEngine, scale) && `${kEngine} cannot show ratio ${scale}`;
-  test(`every device pixel of the field shows the cell on top there at ratio ${scale}`, { skip }, async () => {
+  const name = `every device pixel of the field shows the cell on top there at ratio ${scale}`;
+  test(name, { skip }, async () => {
     const site = await openSite(process.env.GREVO_SITE);
     try {
       const game = await GamePage.open(site.browser, site.server.url,

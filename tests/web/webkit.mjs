@@ -27,7 +27,8 @@ const keyValue = (key) => kKeys[key] ?? key;
 // out: the number of an Xvfb display started for us, large enough for a tab at scale 2, and a
 // way to stop it. Xvfb picks a free display and writes its number to the descriptor we give.
 async function startXvfb() {
-  const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '3200x2400x24', '-nolisten', 'tcp'],
+  const server = spawn('Xvfb',
+    ['-displayfd', '3', '-screen', '0', '3200x2400x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let log = '';
   server.stderr.on('data', (chunk) => { log += chunk; });
@@ -107,6 +108,8 @@ class Session {
       // Mesa's shader cache would go on writing into the profile while it is being removed.
       MESA_SHADER_CACHE_DISABLE: 'true',
     };
+    // On our Xvfb, whatever desktop the tests were started from.
+    env.GDK_BACKEND = 'x11';
     delete env.WAYLAND_DISPLAY;
     // In a process group of its own, so that the browser and its helpers can be ended with the
     // driver where the session cannot be closed.
@@ -234,7 +237,9 @@ class WebKitTab {
         else setTimeout(poll, 10);
       })();
     })`;
-    if (!(await this.run(poll, args))) throw new Error(`waited ${timeout} ms in vain for ${predicate}`);
+    if (!(await this.run(poll, args))) {
+      throw new Error(`waited ${timeout} ms in vain for ${predicate}`);
+    }
   }
 
   // The function's source goes into the script itself: a page under a strict policy may not
@@ -257,7 +262,8 @@ class WebKitTab {
   }
 
   press(key) {
-    return this.keys([{ type: 'keyDown', value: keyValue(key) }, { type: 'keyUp', value: keyValue(key) }]);
+    const value = keyValue(key);
+    return this.keys([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
   }
 
   down(key) {
