@@ -15,6 +15,7 @@ const kMiniBrowser = process.env.GREVO_MINIBROWSER
 // A loaded machine may take a while to start a browser or run a script; none of these is a
 // measurement.
 const kDeadline = 120_000;
+const kStartDeadline = 60_000;
 
 // The WebDriver key values of the keys the tests press, by their DOM key values; a printable
 // key is its own.
@@ -78,7 +79,8 @@ class Session {
     if (!Number.isInteger(scale)) {
       throw new Error(`WebKitGTK scales by whole numbers only, not ${scale}`);
     }
-    // The free port we found may be taken by another program before the driver listens there.
+    // The free port we found may be taken by another program before the driver listens there,
+    // and a browser that cannot start leaves the driver waiting: a few fresh tries, each told.
     for (let attempt = 1; ; ++attempt) {
       const session = await Session.spawn(display, scale, await freePort());
       try {
@@ -86,10 +88,9 @@ class Session {
         return session;
       } catch (error) {
         await session.close();
-        const log = session.log.join('');
-        if (attempt === 3 || !log.includes('Unable to listen')) {
-          throw new Error(`${error.message}\n${log}`);
-        }
+        const failure = `${error.message}\n${session.log.join('')}`;
+        if (attempt === 3) throw new Error(failure);
+        console.error(`WebKit did not start, trying again: ${failure}`);
       }
     }
   }
@@ -121,9 +122,10 @@ class Session {
     return session;
   }
 
-  // Waits for the driver to listen, then opens the session and its browser.
+  // Waits for the driver to listen, then opens the session and its browser; each takes a second
+  // or two.
   async connect() {
-    for (const deadline = Date.now() + kDeadline; ;) {
+    for (const deadline = Date.now() + kStartDeadline; ;) {
       if (this.driver.exitCode !== null || this.driver.signalCode !== null) {
         throw new Error('WebKitWebDriver exited');
       }
@@ -140,7 +142,7 @@ class Session {
           timeouts: { script: kDeadline, pageLoad: kDeadline, implicit: 0 },
         },
       },
-    });
+    }, kStartDeadline);
     this.path = `/session/${created.sessionId}`;
   }
 
@@ -161,6 +163,8 @@ class Session {
       signal: AbortSignal.timeout(timeout),
       headers: { 'Content-Type': 'application/json; charset=utf-8' },
       body: body === undefined ? undefined : JSON.stringify(body),
+    }).catch((error) => {
+      throw new Error(`WebDriver ${method} ${command}: no answer (${error.message})`);
     });
     const { value } = await response.json();
     if (!response.ok) {
