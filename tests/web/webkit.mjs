@@ -1,9 +1,9 @@
 // WebKit for the web tests: WebKitGTK's MiniBrowser, driven by Debian's WebKitWebDriver over the
 // plain W3C WebDriver protocol (JSON over HTTP, which node's fetch speaks, so no client library),
-// on an Xvfb display of its own, since WebKitGTK has no headless mode. Each tab is a driver and a
-// browser of its own: the device scale is the process's GDK_SCALE, and every tab starts with an
-// empty profile.
-import { spawn } from 'node:child_process';
+// on an Xvfb display of its own, since WebKitGTK has no headless mode. Each tab is a display, a
+// driver and a browser of its own: the device scale is the process's GDK_SCALE, the window has
+// the display's keyboard focus to itself, and every tab starts with an empty profile.
+import { execFile, spawn } from 'node:child_process';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -203,10 +203,23 @@ function collectErrors() {
 
 // A tab of the engine-neutral driver (see browser.mjs) in WebKit.
 class WebKitTab {
-  constructor(session, scale) {
+  constructor(session, xvfb, scale) {
     this.engine = 'webkit';
     this.session = session;
+    this.xvfb = xvfb;
     this.scale = scale;
+  }
+
+  // The browser's window takes the keyboard focus, as the window a player looks at has it: the
+  // page then has the focus (document.hasFocus()) and Tab moves it as it would. There is no
+  // window manager to give it, so xdotool sets it.
+  async focus() {
+    await new Promise((resolve, reject) => {
+      execFile('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser',
+        'windowfocus', '--sync'], { env: { ...process.env, DISPLAY: this.xvfb.display },
+        timeout: kStartDeadline }, (error) => (error ? reject(error) : resolve()));
+    });
+    await this.waitFor(() => document.hasFocus(), { timeout: kStartDeadline });
   }
 
   // WebDriver sets the size of the browser's window: its inner part is what is left beside the
@@ -312,21 +325,25 @@ class WebKitTab {
     return this.session.command('GET', '/title');
   }
 
-  close() {
-    return this.session.close();
+  async close() {
+    await this.session.close();
+    await this.xvfb.close();
   }
 }
 
-// out: the engine-neutral browser (see browser.mjs) for WebKit, with its display.
+// out: the engine-neutral browser (see browser.mjs) for WebKit.
 export async function launchWebKit() {
-  const xvfb = await startXvfb();
   const tabs = new Set();
   return {
     engine: 'webkit',
     async newTab({ width, height, scale, touch = false }) {
       if (touch) throw new Error('WebKitWebDriver sends touches as the mouse');
-      const session = await Session.start(xvfb.display, scale);
-      const tab = new WebKitTab(session, scale);
+      const xvfb = await startXvfb();
+      const session = await Session.start(xvfb.display, scale).catch(async (error) => {
+        await xvfb.close();
+        throw error;
+      });
+      const tab = new WebKitTab(session, xvfb, scale);
       tabs.add(tab);
       const close = tab.close.bind(tab);
       tab.close = async () => {
@@ -335,6 +352,7 @@ export async function launchWebKit() {
       };
       try {
         await tab.resize(width, height);
+        await tab.focus();
       } catch (error) {
         await tab.close();
         throw error;
@@ -343,7 +361,6 @@ export async function launchWebKit() {
     },
     async close() {
       for (const tab of [...tabs]) await tab.close();
-      await xvfb.close();
     },
   };
 }
