@@ -104,6 +104,7 @@ export async function launchFirefox() {
   return browser;
 }
 
+// A tab of the driver above in a browser that puppeteer drives.
 class PuppeteerTab {
   constructor(engine, page) {
     this.engine = engine;
