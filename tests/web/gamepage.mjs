@@ -1,70 +1,93 @@
-// The game's page in the tests' browser: opened at a device scale, optionally in DevTools'
-// virtual time, and read back as a player sees it: the controls, the pixels, the field's colours.
-import { decodePng } from './browser.mjs';
+// The game's page in a tab of the tests' browser, in any engine: opened at a size and a device
+// scale, in Chromium optionally in DevTools' virtual time, and read back as a player sees it: the
+// controls, the pixels, the field's colours.
 
-// The puppeteer names of the keys the tests press, by the game's key codes.
-const kKeyNames = { 32: 'Space', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown',
-  65: 'KeyA', 16: 'Shift' };
+// The DOM key values of the keys the tests press, by the game's key codes.
+const kKeyNames = { 9: 'Tab', 13: 'Enter', 32: ' ', 37: 'ArrowLeft', 38: 'ArrowUp',
+  39: 'ArrowRight', 40: 'ArrowDown', 65: 'a', 16: 'Shift' };
+
+// A generous deadline for what the page shows, for a loaded machine with two cores.
+const kDeadline = 60_000;
+
+function keyName(keyCode) {
+  const name = kKeyNames[keyCode];
+  if (!name) throw new Error(`no key name for code ${keyCode}`);
+  return name;
+}
 
 export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lblohje'];
 
 export class GamePage {
-  // in: `virtualTime` true to run the page's clock only when told to (advance()).
-  static async open(browser, url, { scale = 1, virtualTime = false, width = 1000, height = 700 } = {}) {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    const messages = [];
-    page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
-    await page.setViewport({ width, height, deviceScaleFactor: scale });
-    const devtools = await page.createCDPSession();
-    const game = new GamePage(page, devtools, errors, virtualTime);
-    game.messages = messages;  // what the page wrote to its console, as "type: text"
+  // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
+  // when told to (advance()), in Chromium; `touch` true for a touch screen.
+  static async open(browser, url,
+    { scale = 1, virtualTime = false, width = 1000, height = 700, touch = false } = {}) {
+    const tab = await browser.newTab({ width, height, scale, touch });
+    const devtools = virtualTime ? await tab.devtools() : null;
+    const game = new GamePage(tab, devtools);
     if (virtualTime) {
       await devtools.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
       // The page loads in short budgets of virtual time until the game has started.
-      const loaded = page.goto(url);
+      const loaded = tab.goto(url);
       for (let tries = 0; !(await game.captionsShown().catch(() => false)); ++tries) {
         if (tries === 3000) throw new Error('the game did not start in 30 s of virtual time');
         await game.advance(10);
       }
       await loaded;
     } else {
-      await page.goto(url);
-      await page.waitForFunction(
-        () => performance.getEntriesByName('grevo captions shown').length > 0, { timeout: 60_000 });
+      await tab.goto(url);
+      await game.waitFor(() => performance.getEntriesByName('grevo captions shown').length > 0);
     }
-    game.stage = await page.evaluate(() => {
+    game.stage = await tab.evaluate(() => {
       const box = document.getElementById('stage').getBoundingClientRect();
       return { left: box.left, top: box.top };
     });
     return game;
   }
 
-  constructor(page, devtools, errors, virtualTime) {
-    this.page = page;
+  constructor(tab, devtools) {
+    this.tab = tab;
+    // The puppeteer page where puppeteer drives the engine.
+    this.page = tab.page;
     this.devtools = devtools;
-    this.errors = errors;
-    this.virtualTime = virtualTime;
+    this.virtualTime = devtools !== null;
+  }
+
+  evaluate(fn, ...args) {
+    return this.tab.evaluate(fn, ...args);
+  }
+
+  // out: the uncaught errors and console errors the page has had.
+  errors() {
+    return this.tab.errors();
+  }
+
+  // out: what the page wrote to its console, as "type: text".
+  messages() {
+    return this.tab.messages();
+  }
+
+  close() {
+    return this.tab.close();
   }
 
   started() {
-    return this.page.evaluate(() => performance.getEntriesByName('grevo started').length > 0);
+    return this.tab.evaluate(() => performance.getEntriesByName('grevo started').length > 0);
   }
 
   // The captions wait for the labels' face, after the game has started and drawn its field.
   captionsShown() {
-    return this.page.evaluate(
+    return this.tab.evaluate(
       () => performance.getEntriesByName('grevo captions shown').length > 0);
   }
 
   // out: the page's clock when the game's controls were made and Tmr1 started counting.
   startTime() {
-    return this.page.evaluate(() => performance.getEntriesByName('grevo started')[0].startTime);
+    return this.tab.evaluate(() => performance.getEntriesByName('grevo started')[0].startTime);
   }
 
   now() {
-    return this.page.evaluate(() => performance.now());
+    return this.tab.evaluate(() => performance.now());
   }
 
   // Lets `ms` of virtual time pass, the page's timers firing on the way; network fetches hold
@@ -85,39 +108,47 @@ export class GamePage {
     if (time > now) await this.advance(time - now);
   }
 
-  // A key pressed on whatever has the focus. In real time it comes through DevTools' input, as a
-  // player's would. In virtual time Chromium holds the page's timers back for a while after such
-  // input, so there the key is the same keydown event raised on the focused element; `repeat`
-  // marks an auto-repeat.
+  // A key pressed on whatever has the focus. In real time it comes through the engine's input
+  // (DevTools, WebDriver), as a player's would. In virtual time Chromium holds the page's timers
+  // back for a while after such input, so there the key is the same keydown event raised on the
+  // focused element; `repeat` marks an auto-repeat.
   async press(keyCode, { repeat = false } = {}) {
-    const name = kKeyNames[keyCode];
-    if (!name) throw new Error(`no key name for code ${keyCode}`);
+    const name = keyName(keyCode);
     if (!this.virtualTime) {
-      await this.page.keyboard.press(name);
+      await this.tab.press(name);
       return;
     }
-    await this.page.evaluate((keyCode, code, repeat) => {
-      const key = code.startsWith('Key') ? code.slice(3).toLowerCase() : code === 'Space' ? ' ' : code;
+    await this.tab.evaluate((keyCode, key, repeat) => {
+      const code = key === ' ' ? 'Space' : key.length === 1 ? `Key${key.toUpperCase()}` : key;
       const init = { key, code, keyCode, which: keyCode, repeat, bubbles: true, cancelable: true };
       (document.activeElement ?? document.body).dispatchEvent(new KeyboardEvent('keydown', init));
       (document.activeElement ?? document.body).dispatchEvent(new KeyboardEvent('keyup', init));
     }, keyCode, name, repeat);
   }
 
+  // A key held down, and let go, through the engine's input; held, it does not repeat.
+  hold(keyCode) {
+    return this.tab.down(keyName(keyCode));
+  }
+
+  release(keyCode) {
+    return this.tab.up(keyName(keyCode));
+  }
+
   // in: a function of the page's state, run in the page. out: once it holds, with a generous
   // deadline for a loaded machine.
   waitFor(predicate, ...args) {
-    return this.page.waitForFunction(predicate, { timeout: 60_000, polling: 10 }, ...args);
+    return this.tab.waitFor(predicate, { timeout: kDeadline }, ...args);
   }
 
   // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
   async clickContinue() {
-    await this.page.mouse.click(this.stage.left + 296 + 96, this.stage.top + 504 + 8);
+    await this.tab.click(this.stage.left + 296 + 96, this.stage.top + 504 + 8);
   }
 
   // out: what the controls show: each label's text and whether it is shown, the button, the focus.
   controls() {
-    return this.page.evaluate((labels) => {
+    return this.tab.evaluate((labels) => {
       const state = { labels: {} };
       for (const id of labels) {
         const label = document.getElementById(id);
@@ -131,13 +162,13 @@ export class GamePage {
 
   // out: the field's 5000 colours as the game reads them back, six hex digits each.
   async cells() {
-    const bytes = await this.page.evaluate(() => Module.cellColours());
+    const bytes = await this.tab.evaluate(() => Module.cellColours());
     return Buffer.from(bytes).toString('hex');
   }
 
   // out: the field canvas's backing store as RGB bytes, with its size.
   async fieldPixels() {
-    const { width, height, data } = await this.page.evaluate(() => {
+    const { width, height, data } = await this.tab.evaluate(() => {
       const canvas = document.getElementById('lbl1');
       const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       let text = '';
@@ -151,11 +182,7 @@ export class GamePage {
 
   // out: the stage as the screen shows it, in device pixels: rgb(x, y) with x, y in CSS pixels of
   // the stage times the device scale.
-  async screen() {
-    const png = await this.page.screenshot({
-      clip: { x: this.stage.left, y: this.stage.top, width: 801, height: 537 },
-      captureBeyondViewport: false,
-    });
-    return decodePng(Buffer.from(png));
+  screen() {
+    return this.tab.screenshot({ x: this.stage.left, y: this.stage.top, width: 801, height: 537 });
   }
 }

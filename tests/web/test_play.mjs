@@ -51,9 +51,11 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   assert.deepEqual(await game.controls(), atLoad.controls, 'nothing changed on screen');
   assert.equal(await game.cells(), atLoad.cells);
 
-  await game.press(kRight);
+  // The arrow acts as it goes down, before it is let go.
+  await game.hold(kRight);
   let controls = await game.controls();
   assert.equal(controls.labels.Lblohje.shown, false, 'the first arrow hides the message');
+  await game.release(kRight);
   await game.waitFor(cellIs, kStartCell + 3, '00ff00');
   controls = await game.controls();
   for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2']) {
@@ -63,7 +65,7 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
 
   await game.press(kDown);
   // Down turns the line: the cell below the head at the key fills.
-  const head = await game.page.evaluate((start) => {
+  const head = await game.evaluate((start) => {
     const cells = Module.cellColours();
     let column = 1;
     while (cells[3 * (start + column) + 1] === 255) ++column;
@@ -101,13 +103,13 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   await game.press(kDown);
   await game.waitFor(cellIs, kStartCell + 200, '00ff00');
   assert.equal((await game.controls()).labels.Lblohje.shown, false);
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });
 
 test('in a browser window smaller than the stage the arrows steer and never scroll the page', async () => {
   const small = await GamePage.open(site.browser, site.server.url, { width: 600, height: 400 });
   try {
-    const room = await small.page.evaluate(() => [
+    const room = await small.evaluate(() => [
       document.documentElement.scrollWidth - innerWidth,
       document.documentElement.scrollHeight - innerHeight,
     ]);
@@ -117,9 +119,9 @@ test('in a browser window smaller than the stage the arrows steer and never scro
       await small.press(key);
     }
     await small.waitFor(() => !document.getElementById('Lblscore1').hidden);
-    assert.deepEqual(await small.page.evaluate(() => [scrollX, scrollY]), [0, 0]);
-    assert.deepEqual(small.errors, []);
+    assert.deepEqual(await small.evaluate(() => [scrollX, scrollY]), [0, 0]);
+    assert.deepEqual(await small.errors(), []);
   } finally {
-    await small.page.close();
+    await small.close();
   }
 });

@@ -4,7 +4,7 @@
 // 1.25, 1.5 and 2. The field shows a wreck, so red and black cells meet in both directions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite } from './browser.mjs';
+import { kEngine, openSite, scaleAvailable } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
 
 // A browser window whose middle falls between two pixels: the stage must still sit on whole
@@ -12,7 +12,9 @@ import { GamePage } from './gamepage.mjs';
 const kViewport = { width: 1000, height: 701 };
 
 for (const scale of [1, 1.25, 1.5, 2]) {
-  test(`every device pixel of the field shows the cell on top there at ratio ${scale}`, async () => {
+  const skip = !scaleAvailable(kEngine, scale) && `${kEngine} cannot show ratio ${scale}`;
+  const name = `every device pixel of the field shows the cell on top there at ratio ${scale}`;
+  test(name, { skip }, async () => {
     const site = await openSite(process.env.GREVO_SITE);
     try {
       const game = await GamePage.open(site.browser, site.server.url,
@@ -26,7 +28,7 @@ for (const scale of [1, 1.25, 1.5, 2]) {
       await game.press(37);
       await game.waitFor(() => !document.getElementById('Cmd1').hidden);
 
-      const canvas = await game.page.evaluate(() => {
+      const canvas = await game.evaluate(() => {
         const canvas = document.getElementById('lbl1');
         const box = canvas.getBoundingClientRect();
         return { store: [canvas.width, canvas.height], box: [box.width, box.height] };
@@ -54,7 +56,7 @@ for (const scale of [1, 1.25, 1.5, 2]) {
         }
       }
       assert.equal(wrong, 0, `device pixels off their cell's colour, first ${firstWrong}`);
-      assert.deepEqual(game.errors, []);
+      assert.deepEqual(await game.errors(), []);
     } finally {
       await site.close();
     }

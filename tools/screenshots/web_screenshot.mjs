@@ -31,7 +31,7 @@ if (!site || !out) {
   process.exit(2);
 }
 
-const served = await openSite(site);
+const served = await openSite(site, { engine: 'chromium' });
 try {
   const game = await GamePage.open(served.browser, served.server.url, { virtualTime: true });
   const isGreen = (cells, cell) => cells[3 * cell] === 0 && cells[3 * cell + 1] === 255;
@@ -50,7 +50,7 @@ try {
   };
   for (const [direction, count] of kWay) {
     for (let i = 0; i < count; ++i) {
-      const cells = await game.page.evaluate(() => Module.cellColours());
+      const cells = await game.evaluate(() => Module.cellColours());
       if (isGreen(cells, head + direction[1])) {
         // An obstacle right ahead: one step aside, the clockwise side when it is free.
         const turn = kClockwise.indexOf(direction);
@@ -62,7 +62,7 @@ try {
     }
   }
   if (!(await game.controls()).labels.Lblscore1.shown ||
-      !(await game.page.evaluate(() => document.getElementById('Cmd1').hidden))) {
+      !(await game.evaluate(() => document.getElementById('Cmd1').hidden))) {
     throw new Error('the scripted game crashed; change its way');
   }
   const png = await game.page.screenshot({
