@@ -9,6 +9,7 @@ import puppeteer from 'puppeteer-core';
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
+  '.css': 'text/css',
   '.js': 'text/javascript',
   '.wasm': 'application/wasm',
   '.ttf': 'font/ttf',
