@@ -3,37 +3,141 @@
 mergeInto(LibraryManager.library, {
   $page: {
     stage: null,
+    size: [0, 0],
     controls: [],
+    rects: [],
+    fonts: [],
     canvas: null,
     context: null,
+    field: null,
+    repaint: null,
+    // Device pixels per pixel of the layout: the device pixel ratio, or less where the stage is
+    // shrunk to fit.
     scale: 1,
+    // The scale the field was last painted at, and where it lies on the stage in device pixels.
+    paintedScale: 0,
+    fieldCorner: [0, 0],
     fillStyle: '',
 
-    place: function (element, left, top, width, height) {
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
+    // out: a CSS length for a whole number of device pixels. A hair more than the exact quotient,
+    // so that an engine that rounds a length down to its layout unit (1/64 px in Chromium) still
+    // lands on the whole device pixel and does not resample the canvas.
+    cssLength: function (devicePixels) {
+      return (devicePixels + 1 / 128) / window.devicePixelRatio + 'px';
+    },
+
+    // Sets a control's box from its rectangle on the stage: every edge on the device pixel nearest
+    // to where the scaled layout puts it, the font scaled alike.
+    position: function (index) {
+      var element = page.controls[index];
+      var r = page.rects[index];
+      var left = Math.round(r[0] * page.scale);
+      var top = Math.round(r[1] * page.scale);
+      element.style.left = page.cssLength(left);
+      element.style.top = page.cssLength(top);
+      element.style.width = page.cssLength(Math.round((r[0] + r[2]) * page.scale) - left);
+      element.style.height = page.cssLength(Math.round((r[1] + r[3]) * page.scale) - top);
+      if (page.fonts[index]) {
+        element.style.fontSize = page.fonts[index] * page.scale / window.devicePixelRatio + 'px';
+      }
+    },
+
+    place: function (element, left, top, width, height, fontPixels) {
       page.stage.appendChild(element);
       page.controls.push(element);
+      page.rects.push([left, top, width, height]);
+      page.fonts.push(fontPixels);
+      page.position(page.controls.length - 1);
       return page.controls.length - 1;
     },
 
-    // Sizes the backing store to the canvas's device pixels, so each CSS pixel maps onto whole
-    // device pixels and nothing is scaled afterwards.
-    // out: the fewest CSS pixels that make a whole number of device pixels (4 at 1.25).
-    pixelStep: function (ratio) {
-      var step = 1;
-      while (step < 64 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6) ++step;
-      return step;
+    // The stage at 1:1 where it fits the visible part of the browser window, else at the largest
+    // scale that fits; centred, its corner on a whole device pixel. The field's backing store has
+    // the device pixels of the canvas's box, one to one, and is painted anew whenever the scale
+    // changes (another screen, the browser's zoom, a smaller window).
+    fit: function () {
+      var ratio = window.devicePixelRatio;
+      var view = window.visualViewport;
+      var roomWidth = Math.floor((view ? view.width : window.innerWidth) * ratio);
+      var roomHeight = Math.floor((view ? view.height : window.innerHeight) * ratio);
+      var scale = Math.min(ratio, roomWidth / page.size[0], roomHeight / page.size[1]);
+      var width = Math.round(page.size[0] * scale);
+      var height = Math.round(page.size[1] * scale);
+      page.scale = scale;
+      page.stage.style.left = page.cssLength(
+        Math.ceil((view ? view.offsetLeft : 0) * ratio) + Math.floor((roomWidth - width) / 2));
+      page.stage.style.top = page.cssLength(
+        Math.ceil((view ? view.offsetTop : 0) * ratio) + Math.floor((roomHeight - height) / 2));
+      page.stage.style.width = page.cssLength(width);
+      page.stage.style.height = page.cssLength(height);
+      for (var i = 0; i < page.controls.length; ++i) page.position(i);
+      if (page.canvas && scale !== page.paintedScale) page.sizeBackingStore();
     },
 
-    sizeBackingStore: function (deviceWidth, deviceHeight, ratio, toolkit) {
-      page.canvas.width = deviceWidth;
-      page.canvas.height = deviceHeight;
-      page.scale = ratio;
+    sizeBackingStore: function () {
+      var f = page.field;
+      page.fieldCorner = [Math.round(f[0] * page.scale), Math.round(f[1] * page.scale)];
+      page.canvas.width = Math.round((f[0] + f[2]) * page.scale) - page.fieldCorner[0];
+      page.canvas.height = Math.round((f[1] + f[3]) * page.scale) - page.fieldCorner[1];
+      page.paintedScale = page.scale;
       page.fillStyle = '';
-      _grevo_repaint_field(toolkit);
+      page.repaint();
+    },
+
+    // Refits whenever the room or the ratio of device to CSS pixels changes. A window moved to a
+    // screen of another density changes the ratio without a resize: only the media query on the
+    // resolution tells of it, once per ratio.
+    refitOnChanges: function () {
+      window.addEventListener('resize', page.fit);
+      if (window.visualViewport) window.visualViewport.addEventListener('resize', page.fit);
+      if (screen.orientation) screen.orientation.addEventListener('change', page.fit);
+      var watchRatio = function () {
+        matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener(
+          'change', function () {
+            page.fit();
+            watchRatio();
+          }, { once: true });
+      };
+      watchRatio();
+    },
+
+    // A swipe steers as an arrow key does. It counts as soon as the finger has gone far enough,
+    // before it lifts, so that a quick flick turns in time; a finger that goes on round a corner
+    // swipes again from where the last swipe counted. Four cells of the layout, scaled with the
+    // stage.
+    swipeReach: 32,
+    steerBySwipes: function (keyDown) {
+      var from = null;
+      var swiped = false;
+      document.addEventListener('pointerdown', function (event) {
+        if (event.pointerType === 'mouse') return;
+        from = { id: event.pointerId, x: event.clientX, y: event.clientY };
+        swiped = false;
+      });
+      document.addEventListener('pointermove', function (event) {
+        if (!from || event.pointerId !== from.id) return;
+        var dx = event.clientX - from.x;
+        var dy = event.clientY - from.y;
+        var reach = page.swipeReach * page.scale / window.devicePixelRatio;
+        if (Math.max(Math.abs(dx), Math.abs(dy)) < reach) return;
+        if (Math.abs(dx) > Math.abs(dy)) keyDown(dx > 0 ? 39 : 37, 0);
+        else keyDown(dy > 0 ? 40 : 38, 0);
+        from.x = event.clientX;
+        from.y = event.clientY;
+        swiped = true;
+      });
+      var end = function (event) {
+        if (from && event.pointerId === from.id) from = null;
+      };
+      document.addEventListener('pointerup', end);
+      document.addEventListener('pointercancel', end);
+      // A swipe that ends on "Continue" is not a tap of it.
+      document.addEventListener('click', function (event) {
+        if (!swiped) return;
+        swiped = false;
+        event.preventDefault();
+        event.stopPropagation();
+      }, true);
     },
   },
 
@@ -42,20 +146,9 @@ mergeInto(LibraryManager.library, {
     // The moment the controls exist and Tmr1 starts counting, for the tests and the benchmark.
     performance.mark('grevo started');
     page.stage = document.getElementById('stage');
-    page.stage.style.width = width + 'px';
-    page.stage.style.height = height + 'px';
-    // Centred in the browser window, with its corner on a whole device pixel: the canvas over a
-    // fraction of one would be resampled, and the cells blurred.
-    var centre = function () {
-      var step = page.pixelStep(window.devicePixelRatio);
-      var place = function (room) {
-        return Math.max(0, Math.round((room / 2) / step) * step) + 'px';
-      };
-      page.stage.style.left = place(window.innerWidth - width);
-      page.stage.style.top = place(window.innerHeight - height);
-    };
-    centre();
-    window.addEventListener('resize', centre);
+    page.size = [width, height];
+    page.fit();
+    page.refitOnChanges();
     // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
     // button takes it.
     document.addEventListener('mousedown', function (event) {
@@ -73,28 +166,13 @@ mergeInto(LibraryManager.library, {
     canvas.id = 'lbl1';
     page.canvas = canvas;
     page.context = canvas.getContext('2d', { alpha: false });
-    page.place(canvas, left, top, width, height);
-    // The backing store has the device pixels of the canvas's box, one to one, sized anew
-    // whenever the ratio of device to CSS pixels changes (another screen, the browser's zoom).
-    // The box is a whole number of device pixels, so it may reach a little beyond the field,
-    // over the black ground; the stage clips it.
-    var fit = function () {
-      var ratio = window.devicePixelRatio;
-      var step = page.pixelStep(ratio);
-      var boxWidth = Math.ceil(width / step) * step;
-      var boxHeight = Math.ceil(height / step) * step;
-      var deviceWidth = Math.round(boxWidth * ratio);
-      var deviceHeight = Math.round(boxHeight * ratio);
-      if (deviceWidth !== canvas.width || deviceHeight !== canvas.height) {
-        canvas.style.width = boxWidth + 'px';
-        canvas.style.height = boxHeight + 'px';
-        page.sizeBackingStore(deviceWidth, deviceHeight, ratio, toolkit);
-      }
+    page.field = [left, top, width, height];
+    page.repaint = function () {
+      _grevo_repaint_field(toolkit);
     };
-    canvas.width = 0;
-    fit();
+    page.place(canvas, left, top, width, height, 0);
+    page.sizeBackingStore();
     performance.mark('grevo field drawn');
-    window.addEventListener('resize', fit);
     // The colours the field holds, as the game reads them back: red, green, blue per cell.
     Module['cellColours'] = function () {
       var colours = _grevo_cell_colours(toolkit);
@@ -102,6 +180,8 @@ mergeInto(LibraryManager.library, {
     };
   },
 
+  // The rectangle's edges go to the device pixels nearest to the scaled layout's, measured from
+  // the stage's corner as the canvas's own edges are.
   grevo_page_fill__deps: ['$page'],
   grevo_page_fill: function (left, top, width, height, red, green, blue) {
     var style = 'rgb(' + red + ',' + green + ',' + blue + ')';
@@ -109,10 +189,12 @@ mergeInto(LibraryManager.library, {
       page.context.fillStyle = style;
       page.fillStyle = style;
     }
-    var x = Math.round(left * page.scale);
-    var y = Math.round(top * page.scale);
-    page.context.fillRect(x, y, Math.round((left + width) * page.scale) - x,
-                          Math.round((top + height) * page.scale) - y);
+    var f = page.field;
+    var x = Math.round((f[0] + left) * page.scale);
+    var y = Math.round((f[1] + top) * page.scale);
+    page.context.fillRect(x - page.fieldCorner[0], y - page.fieldCorner[1],
+                          Math.round((f[0] + left + width) * page.scale) - x,
+                          Math.round((f[1] + top + height) * page.scale) - y);
   },
 
   grevo_page_make_label__deps: ['$page'],
@@ -122,10 +204,9 @@ mergeInto(LibraryManager.library, {
     label.id = UTF8ToString(name);
     label.className = 'label';
     label.style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
-    label.style.fontSize = fontPixels + 'px';
     label.style.textAlign = centred ? 'center' : 'left';
     label.hidden = !shown;
-    return page.place(label, left, top, width, height);
+    return page.place(label, left, top, width, height, fontPixels);
   },
 
   grevo_page_set_text__deps: ['$page'],
@@ -147,19 +228,27 @@ mergeInto(LibraryManager.library, {
     button.addEventListener('click', function () {
       _grevo_continue_clicked(toolkit);
     });
-    return page.place(button, left, top, width, height);
+    // The button keeps the browser's own font, scaled with the stage.
+    page.stage.appendChild(button);
+    var fontPixels = parseFloat(getComputedStyle(button).fontSize);
+    return page.place(button, left, top, width, height, fontPixels);
   },
 
+  // Keys are taken from the whole page, so that they reach the game whatever has the focus:
+  // the body after Tab, or the ground after a click. Swipes come the same way.
   grevo_page_make_key_surface__deps: ['$page', 'grevo_key_down'],
   grevo_page_make_key_surface: function (name, left, top, width, height, toolkit) {
     var surface = document.createElement('div');
     surface.id = UTF8ToString(name);
     surface.tabIndex = 0;
-    surface.addEventListener('keydown', function (event) {
+    window.addEventListener('keydown', function (event) {
       var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
       _grevo_key_down(toolkit, event.keyCode, modifiers);
     });
-    return page.place(surface, left, top, width, height);
+    page.steerBySwipes(function (keyCode, modifiers) {
+      _grevo_key_down(toolkit, keyCode, modifiers);
+    });
+    return page.place(surface, left, top, width, height, 0);
   },
 
   grevo_page_focus__deps: ['$page'],
