@@ -4,6 +4,8 @@ mergeInto(LibraryManager.library, {
   $page: {
     stage: null,
     size: [0, 0],
+    // The stage's corner in device pixels of the page.
+    corner: [0, 0],
     controls: [],
     rects: [],
     fonts: [],
@@ -14,16 +16,22 @@ mergeInto(LibraryManager.library, {
     // Device pixels per pixel of the layout: the device pixel ratio, or less where the stage is
     // shrunk to fit.
     scale: 1,
-    // The scale the field was last painted at, and where it lies on the stage in device pixels.
-    paintedScale: 0,
-    fieldCorner: [0, 0],
+    // Where the canvas's corner lies from the stage's, in device pixels, and what the field was
+    // last painted for.
+    canvasCorner: [0, 0],
+    painted: '',
     fillStyle: '',
 
-    // out: a CSS length for a whole number of device pixels. A hair more than the exact quotient,
-    // so that an engine that rounds a length down to its layout unit (1/64 px in Chromium) still
-    // lands on the whole device pixel and does not resample the canvas.
+    // out: a CSS length of a whole number of device pixels.
     cssLength: function (devicePixels) {
-      return (devicePixels + 1 / 128) / window.devicePixelRatio + 'px';
+      return devicePixels / window.devicePixelRatio + 'px';
+    },
+
+    // out: the fewest CSS pixels that make a whole number of device pixels (4 at 1.25, 3 at 2/3).
+    pixelStep: function (ratio) {
+      var step = 1;
+      while (step < 100 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-5) ++step;
+      return step;
     },
 
     // Sets a control's box from its rectangle on the stage: every edge on the device pixel nearest
@@ -31,6 +39,7 @@ mergeInto(LibraryManager.library, {
     position: function (index) {
       var element = page.controls[index];
       var r = page.rects[index];
+      if (element === page.canvas) return;
       var left = Math.round(r[0] * page.scale);
       var top = Math.round(r[1] * page.scale);
       element.style.left = page.cssLength(left);
@@ -52,9 +61,7 @@ mergeInto(LibraryManager.library, {
     },
 
     // The stage at 1:1 where it fits the visible part of the browser window, else at the largest
-    // scale that fits; centred, its corner on a whole device pixel. The field's backing store has
-    // the device pixels of the canvas's box, one to one, and is painted anew whenever the scale
-    // changes (another screen, the browser's zoom, a smaller window).
+    // scale that fits; centred, its corner on a whole device pixel.
     fit: function () {
       var ratio = window.devicePixelRatio;
       var view = window.visualViewport;
@@ -64,22 +71,48 @@ mergeInto(LibraryManager.library, {
       var width = Math.round(page.size[0] * scale);
       var height = Math.round(page.size[1] * scale);
       page.scale = scale;
-      page.stage.style.left = page.cssLength(
-        Math.ceil((view ? view.offsetLeft : 0) * ratio) + Math.floor((roomWidth - width) / 2));
-      page.stage.style.top = page.cssLength(
-        Math.ceil((view ? view.offsetTop : 0) * ratio) + Math.floor((roomHeight - height) / 2));
+      page.corner = [
+        Math.ceil((view ? view.offsetLeft : 0) * ratio) + Math.floor((roomWidth - width) / 2),
+        Math.ceil((view ? view.offsetTop : 0) * ratio) + Math.floor((roomHeight - height) / 2),
+      ];
+      page.stage.style.left = page.cssLength(page.corner[0]);
+      page.stage.style.top = page.cssLength(page.corner[1]);
       page.stage.style.width = page.cssLength(width);
       page.stage.style.height = page.cssLength(height);
       for (var i = 0; i < page.controls.length; ++i) page.position(i);
-      if (page.canvas && scale !== page.paintedScale) page.sizeBackingStore();
+      if (page.canvas) page.placeCanvas();
     },
 
-    sizeBackingStore: function () {
+    // The canvas's box lies on whole device pixels that are also whole CSS pixels of the page, as
+    // some engines place a canvas on whole CSS pixels and only then scale it to the device: off
+    // them, the cells would be resampled and blurred. So the box reaches from such a pixel at or
+    // before the field's corner to one at or after its far corner, over the black ground there,
+    // and the cells are drawn into it where the scaled layout puts them. Its backing store has the
+    // device pixels of the box one to one, and the field is painted anew whenever they move.
+    placeCanvas: function () {
+      var ratio = window.devicePixelRatio;
+      var step = page.pixelStep(ratio) * ratio;
       var f = page.field;
-      page.fieldCorner = [Math.round(f[0] * page.scale), Math.round(f[1] * page.scale)];
-      page.canvas.width = Math.round((f[0] + f[2]) * page.scale) - page.fieldCorner[0];
-      page.canvas.height = Math.round((f[1] + f[3]) * page.scale) - page.fieldCorner[1];
-      page.paintedScale = page.scale;
+      var near = function (start, at) {
+        return Math.round(Math.floor((start + Math.round(at * page.scale)) / step) * step);
+      };
+      var far = function (start, at) {
+        return Math.round(Math.ceil((start + Math.round(at * page.scale)) / step) * step);
+      };
+      var left = near(page.corner[0], f[0]);
+      var top = near(page.corner[1], f[1]);
+      var width = far(page.corner[0], f[0] + f[2]) - left;
+      var height = far(page.corner[1], f[1] + f[3]) - top;
+      page.canvasCorner = [left - page.corner[0], top - page.corner[1]];
+      page.canvas.style.left = (left / ratio - page.corner[0] / ratio) + 'px';
+      page.canvas.style.top = (top / ratio - page.corner[1] / ratio) + 'px';
+      page.canvas.style.width = page.cssLength(width);
+      page.canvas.style.height = page.cssLength(height);
+      var painted = [page.scale, page.canvasCorner, width, height].join(' ');
+      if (painted === page.painted) return;
+      page.painted = painted;
+      page.canvas.width = width;
+      page.canvas.height = height;
       page.fillStyle = '';
       page.repaint();
     },
@@ -171,7 +204,7 @@ mergeInto(LibraryManager.library, {
       _grevo_repaint_field(toolkit);
     };
     page.place(canvas, left, top, width, height, 0);
-    page.sizeBackingStore();
+    page.placeCanvas();
     performance.mark('grevo field drawn');
     // The colours the field holds, as the game reads them back: red, green, blue per cell.
     Module['cellColours'] = function () {
@@ -181,7 +214,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // The rectangle's edges go to the device pixels nearest to the scaled layout's, measured from
-  // the stage's corner as the canvas's own edges are.
+  // the stage's corner as every control's edges are.
   grevo_page_fill__deps: ['$page'],
   grevo_page_fill: function (left, top, width, height, red, green, blue) {
     var style = 'rgb(' + red + ',' + green + ',' + blue + ')';
@@ -192,7 +225,7 @@ mergeInto(LibraryManager.library, {
     var f = page.field;
     var x = Math.round((f[0] + left) * page.scale);
     var y = Math.round((f[1] + top) * page.scale);
-    page.context.fillRect(x - page.fieldCorner[0], y - page.fieldCorner[1],
+    page.context.fillRect(x - page.canvasCorner[0], y - page.canvasCorner[1],
                           Math.round((f[0] + left + width) * page.scale) - x,
                           Math.round((f[1] + top + height) * page.scale) - y);
   },

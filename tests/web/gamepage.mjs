@@ -9,12 +9,15 @@ const kKeyNames = { 32: 'Space', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight
 export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lblohje'];
 
 export class GamePage {
-  // in: `virtualTime` true to run the page's clock only when told to (advance()).
-  static async open(browser, url, { scale = 1, virtualTime = false, width = 1000, height = 700 } = {}) {
+  // in: `virtualTime` true to run the page's clock only when told to (advance()); `touch` true
+  // for a phone's screen: touch input, and the page laid out as a mobile browser lays it out.
+  static async open(browser, url,
+    { scale = 1, virtualTime = false, width = 1000, height = 700, touch = false } = {}) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    await page.setViewport({ width, height, deviceScaleFactor: scale });
+    await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch,
+      isMobile: touch });
     const devtools = await page.createCDPSession();
     const game = new GamePage(page, devtools, errors, virtualTime);
     if (virtualTime) {
@@ -31,11 +34,23 @@ export class GamePage {
       await page.waitForFunction(
         () => performance.getEntriesByName('grevo field drawn').length > 0, { timeout: 60_000 });
     }
-    game.stage = await page.evaluate(() => {
-      const box = document.getElementById('stage').getBoundingClientRect();
-      return { left: box.left, top: box.top };
-    });
+    await game.measureStage();
     return game;
+  }
+
+  // Reads where the stage lies and how much it is scaled (1 at 1:1), in CSS pixels; again after
+  // the window changed.
+  async measureStage() {
+    this.stage = await this.page.evaluate(() => {
+      const box = document.getElementById('stage').getBoundingClientRect();
+      return { left: box.left, top: box.top, width: box.width, height: box.height,
+        scale: box.width / 801 };
+    });
+  }
+
+  // out: the point of the page, in CSS pixels, at (x, y) of the stage at 1:1.
+  at(x, y) {
+    return { x: this.stage.left + x * this.stage.scale, y: this.stage.top + y * this.stage.scale };
   }
 
   constructor(page, devtools, errors, virtualTime) {
@@ -103,7 +118,26 @@ export class GamePage {
 
   // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
   async clickContinue() {
-    await this.page.mouse.click(this.stage.left + 296 + 96, this.stage.top + 504 + 8);
+    const { x, y } = this.at(296 + 96, 504 + 8);
+    await this.page.mouse.click(x, y);
+  }
+
+  // A tap of a finger there.
+  async tapContinue() {
+    const { x, y } = this.at(296 + 96, 504 + 8);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  // A finger put down at (x, y) of the stage at 1:1 and drawn `length` CSS pixels towards the
+  // arrow key's direction in small moves, as a finger moves; `lift` false keeps it down.
+  async swipe(keyCode, { x = 400, y = 300, length = 60, lift = true } = {}) {
+    const [dx, dy] = { 37: [-1, 0], 38: [0, -1], 39: [1, 0], 40: [0, 1] }[keyCode];
+    const from = this.at(x, y);
+    await this.page.touchscreen.touchStart(from.x, from.y);
+    for (let moved = 5; moved <= length; moved += 5) {
+      await this.page.touchscreen.touchMove(from.x + dx * moved, from.y + dy * moved);
+    }
+    if (lift) await this.page.touchscreen.touchEnd();
   }
 
   // out: what the controls show: each label's text and whether it is shown, the button, the focus.
@@ -144,9 +178,15 @@ export class GamePage {
   // the stage times the device scale.
   async screen() {
     const png = await this.page.screenshot({
-      clip: { x: this.stage.left, y: this.stage.top, width: 801, height: 537 },
+      clip: { x: this.stage.left, y: this.stage.top, width: this.stage.width,
+        height: this.stage.height },
       captureBeyondViewport: false,
     });
     return decodePng(Buffer.from(png));
+  }
+
+  // out: the whole visible page as the screen shows it, one image pixel per device pixel.
+  async wholeScreen() {
+    return decodePng(Buffer.from(await this.page.screenshot({ captureBeyondViewport: false })));
   }
 }
