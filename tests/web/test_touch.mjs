@@ -1,0 +1,136 @@
+// A phone plays the whole game by touch: the page is laid out for the phone's own width, the
+// stage fits its screen in either orientation and stays crisp, a swipe on the stage is an arrow
+// key (it starts the game and steers, counted while the finger is still moving), a tap on the
+// field steers nothing, swipes after a crash are lost, a tap on "Continue" clicks it, and the
+// swipes after it start the next game. No gesture scrolls, zooms or selects the page.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { openSite } from './browser.mjs';
+import { GamePage } from './gamepage.mjs';
+import { crispness, fitProblems, pageGeometry } from './crisp.mjs';
+
+const kLeft = 37;
+const kUp = 38;
+const kRight = 39;
+const kDown = 40;
+const kStartCell = 2415;
+
+let site;
+
+before(async () => {
+  site = await openSite(process.env.GREVO_SITE);
+});
+
+after(async () => {
+  await site?.close();
+});
+
+// In the page: whether the cell is green.
+function isGreen(cell) {
+  const c = Module.cellColours();
+  return c[3 * cell] === 0 && c[3 * cell + 1] === 255;
+}
+
+// out: how far the page has been scrolled or zoomed, and what is selected on it.
+function untouched() {
+  return { scroll: [scrollX, scrollY], zoom: visualViewport.scale,
+    selected: getSelection().toString() };
+}
+
+const kPhones = [
+  { name: 'a phone in landscape', width: 844, height: 390, scale: 3 },
+  { name: 'a phone in portrait', width: 390, height: 844, scale: 3 },
+  { name: 'a small phone in portrait', width: 375, height: 667, scale: 2 },
+];
+
+for (const { name, ...screen } of kPhones) {
+  test(`on ${name} (${screen.width} × ${screen.height} at ratio ${screen.scale}) a whole ` +
+      'session plays by swipes and a tap', async () => {
+    const phone = await GamePage.open(site.browser, site.server.url, { ...screen, touch: true });
+    try {
+      const geometry = await phone.page.evaluate(pageGeometry);
+      assert.deepEqual(geometry.view, [screen.width, screen.height],
+        'the page is laid out for the phone\'s width');
+      assert.deepEqual(fitProblems(geometry), []);
+      const atLoad = await phone.cells();
+
+      // A finger put down and lifted almost where it was is no swipe.
+      await phone.swipe(kRight, { length: 5 });
+      assert.equal((await phone.controls()).labels.Lblohje.shown, true, 'a tap starts nothing');
+      assert.equal(await phone.cells(), atLoad);
+
+      // The swipe counts before the finger lifts.
+      await phone.swipe(kRight, { lift: false });
+      assert.equal((await phone.controls()).labels.Lblohje.shown, false,
+        'the swipe started the game');
+      await phone.page.touchscreen.touchEnd();
+      await phone.waitFor(isGreen, kStartCell + 3);
+
+      // Down, then up into the trail: the crash.
+      await phone.swipe(kDown, { x: 600, y: 150 });
+      const head = await phone.page.evaluate((start) => {
+        const cells = Module.cellColours();
+        let column = 1;
+        while (cells[3 * (start + column) + 1] === 255) ++column;
+        return start + column - 1;
+      }, kStartCell);
+      await phone.waitFor(isGreen, head + 200);
+      await phone.swipe(kUp, { x: 100, y: 450 });
+      await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
+      const crashed = await phone.page.evaluate(pageGeometry);
+      const { wrong, first, problems } = crispness(crashed, await phone.wholeScreen());
+      assert.deepEqual(problems, []);
+      assert.equal(wrong, 0, `device pixels off their cell's colour, first ${first}`);
+
+      // Crashed: swipes are lost.
+      const wreck = await phone.cells();
+      await phone.swipe(kLeft);
+      await phone.swipe(kRight);
+      assert.equal(await phone.cells(), wreck);
+
+      // A tap that comes while the browser still carries the last swipe on (its fling) only
+      // stops that, as on a real phone: the player taps again.
+      for (let taps = 1; !(await phone.controls()).labels.Lblohje.shown; ++taps) {
+        assert.ok(taps <= 50, '"Continue" took no tap');
+        await phone.tapContinue();
+      }
+      const controls = await phone.controls();
+      assert.equal(controls.button, false, 'the tap clicked "Continue"');
+      assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
+      assert.equal(controls.labels.Lblohje.shown, true);
+
+      await phone.swipe(kLeft);
+      await phone.waitFor(isGreen, kStartCell - 1);
+      assert.deepEqual(await phone.page.evaluate(untouched),
+        { scroll: [0, 0], zoom: 1, selected: '' });
+      assert.deepEqual(phone.errors, []);
+    } finally {
+      await phone.page.close();
+    }
+  });
+}
+
+// A finger drawn right and then down without lifting turns the line twice, at the corner.
+test('a swipe round a corner steers twice without the finger lifting', async () => {
+  const phone = await GamePage.open(site.browser, site.server.url,
+    { ...kPhones[0], touch: true });
+  try {
+    await phone.swipe(kRight, { lift: false });
+    await phone.waitFor(isGreen, kStartCell + 2);
+    const at = phone.at(400, 300);
+    for (let moved = 5; moved <= 60; moved += 5) {
+      await phone.page.touchscreen.touchMove(at.x + 60, at.y + moved);
+    }
+    const head = await phone.page.evaluate((start) => {
+      const cells = Module.cellColours();
+      let column = 1;
+      while (cells[3 * (start + column) + 1] === 255) ++column;
+      return start + column - 1;
+    }, kStartCell);
+    await phone.waitFor(isGreen, head + 100);
+    await phone.page.touchscreen.touchEnd();
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    await phone.page.close();
+  }
+});
