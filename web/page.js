@@ -44,6 +44,14 @@ mergeInto(LibraryManager.library, {
       var top = Math.round(r[1] * page.scale);
       element.style.left = page.cssLength(left);
       element.style.top = page.cssLength(top);
+      if (element.tagName === 'BUTTON') {
+        // The browser's own button, its border and its font, shrunk as a whole: at a smaller font
+        // alone its border would leave the caption no room.
+        element.style.width = r[2] + 'px';
+        element.style.height = r[3] + 'px';
+        element.style.transform = 'scale(' + page.scale / window.devicePixelRatio + ')';
+        return;
+      }
       element.style.width = page.cssLength(Math.round((r[0] + r[2]) * page.scale) - left);
       element.style.height = page.cssLength(Math.round((r[1] + r[3]) * page.scale) - top);
       if (page.fonts[index]) {
@@ -81,6 +89,23 @@ mergeInto(LibraryManager.library, {
       page.stage.style.height = page.cssLength(height);
       for (var i = 0; i < page.controls.length; ++i) page.position(i);
       if (page.canvas) page.placeCanvas();
+      if (page.hint) page.placeHint(roomWidth - width, roomHeight - height);
+    },
+
+    // On a touch screen a line outside the stage says how to steer: in the wider of the bands
+    // that the stage leaves free, below it or to its right, and only where there is room for it.
+    hint: null,
+    placeHint: function (freeWidth, freeHeight) {
+      var ratio = window.devicePixelRatio;
+      var below = freeHeight >= freeWidth;
+      var band = Math.floor((below ? freeHeight : freeWidth) / 2);
+      var left = page.corner[0] + (below ? 0 : Math.round(page.size[0] * page.scale));
+      var top = page.corner[1] + (below ? Math.round(page.size[1] * page.scale) : 0);
+      page.hint.style.left = page.cssLength(left);
+      page.hint.style.top = page.cssLength(top);
+      page.hint.style.width = page.cssLength(below ? Math.round(page.size[0] * page.scale) : band);
+      page.hint.style.height = page.cssLength(below ? band : Math.round(page.size[1] * page.scale));
+      page.hint.hidden = band / ratio < 48;
     },
 
     // The canvas's box lies on whole device pixels that are also whole CSS pixels of the page, as
@@ -180,6 +205,12 @@ mergeInto(LibraryManager.library, {
     performance.mark('grevo started');
     page.stage = document.getElementById('stage');
     page.size = [width, height];
+    if (matchMedia('(pointer: coarse)').matches) {
+      page.hint = document.createElement('p');
+      page.hint.id = 'hint';
+      page.hint.textContent = 'Swipe to steer';
+      document.body.appendChild(page.hint);
+    }
     page.fit();
     page.refitOnChanges();
     // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
@@ -261,10 +292,7 @@ mergeInto(LibraryManager.library, {
     button.addEventListener('click', function () {
       _grevo_continue_clicked(toolkit);
     });
-    // The button keeps the browser's own font, scaled with the stage.
-    page.stage.appendChild(button);
-    var fontPixels = parseFloat(getComputedStyle(button).fontSize);
-    return page.place(button, left, top, width, height, fontPixels);
+    return page.place(button, left, top, width, height, 0);
   },
 
   // Keys are taken from the whole page, so that they reach the game whatever has the focus:

@@ -2,7 +2,8 @@
 // stage fits its screen in either orientation and stays crisp, a swipe on the stage is an arrow
 // key (it starts the game and steers, counted while the finger is still moving), a tap on the
 // field steers nothing, swipes after a crash are lost, a tap on "Continue" clicks it, and the
-// swipes after it start the next game. No gesture scrolls, zooms or selects the page.
+// swipes after it start the next game. No gesture scrolls, zooms or selects the page. The labels
+// scale with the stage in their own face, and beside the stage a hint says how to steer.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
@@ -52,6 +53,26 @@ for (const { name, ...screen } of kPhones) {
       assert.deepEqual(geometry.view, [screen.width, screen.height],
         'the page is laid out for the phone\'s width');
       assert.deepEqual(fitProblems(geometry), []);
+      const looks = await phone.page.evaluate(() => {
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const hint = document.getElementById('hint');
+        const box = hint.getBoundingClientRect();
+        const label = getComputedStyle(document.getElementById('Lblohje'));
+        return {
+          scale: stage.width / 801,
+          message: [parseFloat(label.fontSize), label.fontFamily, label.fontStyle],
+          hint: { text: hint.textContent, shown: !hint.hidden,
+            overStage: box.left < stage.right && box.right > stage.left &&
+              box.top < stage.bottom && box.bottom > stage.top,
+            inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth &&
+              box.bottom <= innerHeight },
+        };
+      });
+      assert.ok(Math.abs(looks.message[0] - 19 * looks.scale) < 0.01,
+        `the message's ${looks.message[0]} px scale with the stage (${looks.scale})`);
+      assert.deepEqual(looks.message.slice(1), ['Lato', 'italic'], 'the message keeps its face');
+      assert.deepEqual(looks.hint,
+        { text: 'Swipe to steer', shown: true, overStage: false, inView: true });
       const atLoad = await phone.cells();
 
       // A finger put down and lifted almost where it was is no swipe.
