@@ -1,9 +1,10 @@
-// Takes the README's picture of the game in a browser tab with the browser tests' own Chromium:
-// the page in play, after a scripted way round the field with its trail, obstacles and score.
-// The page runs in DevTools' virtual time from its first moment, so every run draws the same
-// picture.
+// Takes the README's pictures of the game in a browser with the browser tests' own Chromium: the
+// page in play, after a scripted way round the field with its trail, obstacles and score, in a
+// desktop browser's tab and on a phone in landscape, where the stage is shrunk to fit. The page
+// runs in DevTools' virtual time from its first moment, so every run draws the same pictures.
 //
-// Usage: node docs/web_screenshot.mjs SITE_DIR OUT_DIR   — writes OUT_DIR/screenshot-web.png
+// Usage: node docs/web_screenshot.mjs SITE_DIR OUT_DIR
+//   writes OUT_DIR/screenshot-web.png and OUT_DIR/screenshot-phone.png
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { openSite } from '../tests/web/browser.mjs';
@@ -27,9 +28,9 @@ if (!site || !out) {
   process.exit(2);
 }
 
-const served = await openSite(site);
-try {
-  const game = await GamePage.open(served.browser, served.server.url, { virtualTime: true });
+// out: the page in `browser`, opened with `screen`, after the scripted way.
+async function play(browser, url, screen) {
+  const game = await GamePage.open(browser, url, { ...screen, virtualTime: true });
   const isGreen = (cells, cell) => cells[3 * cell] === 0 && cells[3 * cell + 1] === 255;
   let head = kStartCell;
   let facing = null;
@@ -61,11 +62,19 @@ try {
       !(await game.page.evaluate(() => document.getElementById('Cmd1').hidden))) {
     throw new Error('the scripted game crashed; change its way');
   }
-  const png = await game.page.screenshot({
-    clip: { x: game.stage.left, y: game.stage.top, width: 801, height: 537 },
-  });
+  return game;
+}
+
+const served = await openSite(site);
+try {
   await mkdir(out, { recursive: true });
-  await writeFile(path.join(out, 'screenshot-web.png'), png);
+  const tab = await play(served.browser, served.server.url, {});
+  await writeFile(path.join(out, 'screenshot-web.png'), await tab.page.screenshot({
+    clip: { x: tab.stage.left, y: tab.stage.top, width: 801, height: 537 },
+  }));
+  const phone = await play(served.browser, served.server.url,
+    { width: 844, height: 390, scale: 2, touch: true });
+  await writeFile(path.join(out, 'screenshot-phone.png'), await phone.page.screenshot());
 } finally {
   await served.close();
 }

@@ -129,8 +129,8 @@ mergeInto(LibraryManager.library, {
       var width = far(page.corner[0], f[0] + f[2]) - left;
       var height = far(page.corner[1], f[1] + f[3]) - top;
       page.canvasCorner = [left - page.corner[0], top - page.corner[1]];
-      page.canvas.style.left = (left / ratio - page.corner[0] / ratio) + 'px';
-      page.canvas.style.top = (top / ratio - page.corner[1] / ratio) + 'px';
+      page.canvas.style.left = page.cssLength(page.canvasCorner[0]);
+      page.canvas.style.top = page.cssLength(page.canvasCorner[1]);
       page.canvas.style.width = page.cssLength(width);
       page.canvas.style.height = page.cssLength(height);
       var painted = [page.scale, page.canvasCorner, width, height].join(' ');
@@ -168,9 +168,9 @@ mergeInto(LibraryManager.library, {
       var from = null;
       var swiped = false;
       document.addEventListener('pointerdown', function (event) {
+        swiped = false;
         if (event.pointerType === 'mouse') return;
         from = { id: event.pointerId, x: event.clientX, y: event.clientY };
-        swiped = false;
       });
       document.addEventListener('pointermove', function (event) {
         if (!from || event.pointerId !== from.id) return;
