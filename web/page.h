@@ -12,8 +12,7 @@ void grevo_page_make_stage(int width, int height);
 
 // out: the field's canvas over the rectangle; its backing store has the device pixels of its box
 // at the stage's scale, and whenever it is sized anew the page asks `toolkit` to paint every cell
-// again. The page
-// can read the `cellCount` colours back through grevo_cell_colours(toolkit).
+// again. The page can read the `cellCount` colours back through grevo_cell_colours(toolkit).
 void grevo_page_make_field(int left, int top, int width, int height, int cellCount, void* toolkit);
 
 // out: the rectangle of the field, in field coordinates, filled with the colour, its edges on
