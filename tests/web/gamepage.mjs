@@ -116,6 +116,16 @@ export class GamePage {
     return this.page.waitForFunction(predicate, { timeout: 60_000, polling: 10 }, ...args);
   }
 
+  // As waitFor(), for a change of the window made through the driver: headless Chromium tells the
+  // page of a new size or pixel ratio once it draws the screen again, so a screenshot is taken
+  // between the tries.
+  async waitForRedrawn(predicate, ...args) {
+    for (const deadline = Date.now() + 60_000; !(await this.page.evaluate(predicate, ...args));) {
+      if (Date.now() > deadline) throw new Error('the page did not follow the window in 60 s');
+      await this.page.screenshot({ captureBeyondViewport: false });
+    }
+  }
+
   // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
   async clickContinue() {
     const { x, y } = this.at(296 + 96, 504 + 8);

@@ -63,8 +63,6 @@ for (const window of kWindows) {
   });
 }
 
-// Headless Chromium tells the page of the new ratio once it draws the screen again: the wait
-// takes screenshots.
 for (const [from, to] of [[{ ...kViewport, scale: 1 }, 1.75], [{ width: 600, height: 400, scale: 3 }, 1.25]]) {
   test(`a change of the ratio from ${from.scale} to ${to} in ${from.width} × ${from.height} ` +
       'without a resize refits the field crisp', async () => {
@@ -81,10 +79,7 @@ for (const [from, to] of [[{ ...kViewport, scale: 1 }, 1.75], [{ width: 600, hei
         return devicePixelRatio === ratio &&
           Math.abs(canvas.getBoundingClientRect().width * ratio - canvas.width) < 0.05;
       };
-      for (const deadline = Date.now() + 60_000; !(await game.page.evaluate(refitted, to));) {
-        assert.ok(Date.now() < deadline, 'the field was not refitted in 60 s');
-        await game.wholeScreen();
-      }
+      await game.waitForRedrawn(refitted, to);
       assert.equal(await game.page.evaluate(() => window.grevoResized), false,
         'the window was not resized');
       await game.measureStage();

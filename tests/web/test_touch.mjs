@@ -155,3 +155,33 @@ test('a swipe round a corner steers twice without the finger lifting', async () 
     await phone.page.close();
   }
 });
+
+// Turned over, the phone's screen has another shape: the stage is fitted to it again, crisp.
+test('turning a phone from landscape to portrait and back refits the stage', async () => {
+  const landscape = kPhones[0];
+  const phone = await GamePage.open(site.browser, site.server.url, { ...landscape, touch: true });
+  try {
+    await phone.swipe(kRight);
+    await phone.waitFor(isGreen, kStartCell + 3);
+    await phone.swipe(kLeft);
+    await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
+    for (const [width, height] of [[landscape.height, landscape.width],
+      [landscape.width, landscape.height]]) {
+      await phone.page.setViewport({ width, height, deviceScaleFactor: landscape.scale,
+        hasTouch: true, isMobile: true });
+      await phone.waitForRedrawn((w) => {
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        return innerWidth === w && stage.right <= innerWidth && stage.bottom <= innerHeight &&
+          Math.abs(stage.width - Math.min(innerWidth, innerHeight * 801 / 537)) < 1;
+      }, width);
+      const geometry = await phone.page.evaluate(pageGeometry);
+      assert.deepEqual(fitProblems(geometry), [], `in ${width} × ${height}`);
+      const { wrong, first, problems } = crispness(geometry, await phone.wholeScreen());
+      assert.deepEqual(problems, []);
+      assert.equal(wrong, 0, `device pixels off their cell's colour, first ${first}`);
+    }
+    assert.deepEqual(phone.errors, []);
+  } finally {
+    await phone.page.close();
+  }
+});
