@@ -6,6 +6,8 @@
 // pixel of the wrong colour. Only the page's DOM and a screenshot are needed, so any driver can
 // run it.
 
+import assert from 'node:assert/strict';
+
 // Runs in the page: what the checks need to know of it.
 export function pageGeometry() {
   const box = (id) => {
@@ -114,4 +116,14 @@ export function crispness(g, screen) {
     }
   }
   return { wrong, first, problems };
+}
+
+// Asserts that the stage of `game` (a GamePage) fits and its field is crisp; the field must show
+// no message over it.
+export async function assertFitsCrisp(game) {
+  const geometry = await game.page.evaluate(pageGeometry);
+  assert.deepEqual(fitProblems(geometry), []);
+  const { wrong, first, problems } = crispness(geometry, await game.wholeScreen());
+  assert.deepEqual(problems, []);
+  assert.equal(wrong, 0, `device pixels off their cell's colour, first ${first}`);
 }

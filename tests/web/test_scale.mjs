@@ -9,7 +9,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
-import { crispness, fitProblems, pageGeometry } from './crisp.mjs';
+import { assertFitsCrisp } from './crisp.mjs';
 
 // A browser window whose middle falls between two pixels: the stage must still sit on whole
 // device pixels.
@@ -33,14 +33,6 @@ async function crash(game) {
   await game.waitFor(() => !document.getElementById('Cmd1').hidden);
 }
 
-async function assertCrisp(game) {
-  const geometry = await game.page.evaluate(pageGeometry);
-  assert.deepEqual(fitProblems(geometry), []);
-  const { wrong, first, problems } = crispness(geometry, await game.wholeScreen());
-  assert.deepEqual(problems, []);
-  assert.equal(wrong, 0, `device pixels off their cell's colour, first ${first}`);
-}
-
 const kWindows = [
   ...[0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 3].map((scale) => ({ ...kViewport, scale })),
   { width: 600, height: 400, scale: 1.5 },
@@ -55,7 +47,7 @@ for (const window of kWindows) {
     const game = await GamePage.open(site.browser, site.server.url, window);
     try {
       await crash(game);
-      await assertCrisp(game);
+      await assertFitsCrisp(game);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.page.close();
@@ -83,7 +75,7 @@ for (const [from, to] of [[{ ...kViewport, scale: 1 }, 1.75], [{ width: 600, hei
       assert.equal(await game.page.evaluate(() => window.grevoResized), false,
         'the window was not resized');
       await game.measureStage();
-      await assertCrisp(game);
+      await assertFitsCrisp(game);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.page.close();

@@ -8,7 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
-import { crispness, fitProblems, pageGeometry } from './crisp.mjs';
+import { assertFitsCrisp, fitProblems, pageGeometry } from './crisp.mjs';
 
 const kLeft = 37;
 const kUp = 38;
@@ -30,6 +30,14 @@ after(async () => {
 function isGreen(cell) {
   const c = Module.cellColours();
   return c[3 * cell] === 0 && c[3 * cell + 1] === 255;
+}
+
+// In the page: the head of a line that has run right from `start`.
+function headRightOf(start) {
+  const cells = Module.cellColours();
+  let column = 1;
+  while (cells[3 * (start + column) + 1] === 255) ++column;
+  return start + column - 1;
 }
 
 // out: how far the page has been scrolled or zoomed, and what is selected on it.
@@ -89,19 +97,11 @@ for (const { name, ...screen } of kPhones) {
 
       // Down, then up into the trail: the crash.
       await phone.swipe(kDown, { x: 600, y: 150 });
-      const head = await phone.page.evaluate((start) => {
-        const cells = Module.cellColours();
-        let column = 1;
-        while (cells[3 * (start + column) + 1] === 255) ++column;
-        return start + column - 1;
-      }, kStartCell);
+      const head = await phone.page.evaluate(headRightOf, kStartCell);
       await phone.waitFor(isGreen, head + 200);
       await phone.swipe(kUp, { x: 100, y: 450 });
       await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
-      const crashed = await phone.page.evaluate(pageGeometry);
-      const { wrong, first, problems } = crispness(crashed, await phone.wholeScreen());
-      assert.deepEqual(problems, []);
-      assert.equal(wrong, 0, `device pixels off their cell's colour, first ${first}`);
+      await assertFitsCrisp(phone);
 
       // Crashed: swipes are lost.
       const wreck = await phone.cells();
@@ -142,12 +142,7 @@ test('a swipe round a corner steers twice without the finger lifting', async () 
     for (let moved = 5; moved <= 60; moved += 5) {
       await phone.page.touchscreen.touchMove(at.x + 60, at.y + moved);
     }
-    const head = await phone.page.evaluate((start) => {
-      const cells = Module.cellColours();
-      let column = 1;
-      while (cells[3 * (start + column) + 1] === 255) ++column;
-      return start + column - 1;
-    }, kStartCell);
+    const head = await phone.page.evaluate(headRightOf, kStartCell);
     await phone.waitFor(isGreen, head + 100);
     await phone.page.touchscreen.touchEnd();
     assert.deepEqual(phone.errors, []);
@@ -174,11 +169,7 @@ test('turning a phone from landscape to portrait and back refits the stage', asy
         return innerWidth === w && stage.right <= innerWidth && stage.bottom <= innerHeight &&
           Math.abs(stage.width - Math.min(innerWidth, innerHeight * 801 / 537)) < 1;
       }, width);
-      const geometry = await phone.page.evaluate(pageGeometry);
-      assert.deepEqual(fitProblems(geometry), [], `in ${width} × ${height}`);
-      const { wrong, first, problems } = crispness(geometry, await phone.wholeScreen());
-      assert.deepEqual(problems, []);
-      assert.equal(wrong, 0, `device pixels off their cell's colour, first ${first}`);
+      await assertFitsCrisp(phone);
     }
     assert.deepEqual(phone.errors, []);
   } finally {
