@@ -27,13 +27,12 @@ mergeInto(LibraryManager.library, {
     // A swipe steers as an arrow key does. It counts as soon as the finger has gone far enough,
     // before it lifts, so that a quick flick turns in time; a finger that goes on round a corner
     // swipes again from where the last swipe counted. Four cells of the layout, scaled with the
-    // stage.
+    // stage. A mouse does not swipe, and browsers make no click of a finger that moved, so a
+    // swipe that ends on "Continue" does not click it.
     swipeReach: 32,
     steerBySwipes: function (keyDown) {
       var from = null;
-      var swiped = false;
       document.addEventListener('pointerdown', function (event) {
-        swiped = false;
         if (event.pointerType === 'mouse') return;
         from = { id: event.pointerId, x: event.clientX, y: event.clientY };
       });
@@ -47,20 +46,12 @@ mergeInto(LibraryManager.library, {
         else keyDown(dy > 0 ? 40 : 38, 0);
         from.x = event.clientX;
         from.y = event.clientY;
-        swiped = true;
       });
       var end = function (event) {
         if (from && event.pointerId === from.id) from = null;
       };
       document.addEventListener('pointerup', end);
       document.addEventListener('pointercancel', end);
-      // A swipe that ends on "Continue" is not a tap of it.
-      document.addEventListener('click', function (event) {
-        if (!swiped) return;
-        swiped = false;
-        event.preventDefault();
-        event.stopPropagation();
-      }, true);
     },
   },
 

@@ -103,11 +103,13 @@ for (const { name, ...screen } of kPhones) {
       await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
       await assertFitsCrisp(phone);
 
-      // Crashed: swipes are lost.
+      // Crashed: swipes are lost, and one along "Continue" is no tap of it.
       const wreck = await phone.cells();
       await phone.swipe(kLeft);
       await phone.swipe(kRight);
+      await phone.swipe(kRight, { x: 300, y: 512, length: 40 });
       assert.equal(await phone.cells(), wreck);
+      assert.equal((await phone.controls()).button, true, '"Continue" is still shown');
 
       // A tap that comes while the browser still carries the last swipe on (its fling) only
       // stops that, as on a real phone: the player taps again.
