@@ -33,18 +33,20 @@ async function crash(game) {
   await game.waitFor(() => !document.getElementById('Cmd1').hidden);
 }
 
+// 67 % is 2/3 in Chromium and 0.67 in Firefox.
 const kWindows = [
-  ...[0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 3].map((scale) => ({ ...kViewport, scale })),
+  ...[2 / 3, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 3]
+    .map((scale) => ({ ...kViewport, scale })),
   { width: 600, height: 400, scale: 1.5 },
   { width: 800, height: 600, scale: 1 },
   { width: 1024, height: 487, scale: 1.1 },
   { width: 500, height: 900, scale: 2 },
 ];
 
-for (const window of kWindows) {
-  test(`every device pixel of the field shows the cell on top there in ${window.width} × ` +
-      `${window.height} at ratio ${window.scale}`, async () => {
-    const game = await GamePage.open(site.browser, site.server.url, window);
+for (const size of kWindows) {
+  test(`every device pixel of the field shows the cell on top there in ${size.width} × ` +
+      `${size.height} at ratio ${size.scale}`, async () => {
+    const game = await GamePage.open(site.browser, site.server.url, size);
     try {
       await crash(game);
       await assertFitsCrisp(game);
@@ -55,7 +57,14 @@ for (const window of kWindows) {
   });
 }
 
-for (const [from, to] of [[{ ...kViewport, scale: 1 }, 1.75], [{ width: 600, height: 400, scale: 3 }, 1.25]]) {
+// A window moved to another screen: the ratio before and after, in a window that fits the stage
+// at 1:1 and in one that shrinks it.
+const kMoves = [
+  [{ ...kViewport, scale: 1 }, 1.75],
+  [{ width: 600, height: 400, scale: 3 }, 1.25],
+];
+
+for (const [from, to] of kMoves) {
   test(`a change of the ratio from ${from.scale} to ${to} in ${from.width} × ${from.height} ` +
       'without a resize refits the field crisp', async () => {
     const game = await GamePage.open(site.browser, site.server.url, from);
@@ -65,7 +74,8 @@ for (const [from, to] of [[{ ...kViewport, scale: 1 }, 1.75], [{ width: 600, hei
         window.grevoResized = false;
         window.addEventListener('resize', () => { window.grevoResized = true; });
       });
-      await game.page.setViewport({ width: from.width, height: from.height, deviceScaleFactor: to });
+      await game.page.setViewport(
+        { width: from.width, height: from.height, deviceScaleFactor: to });
       const refitted = (ratio) => {
         const canvas = document.getElementById('lbl1');
         return devicePixelRatio === ratio &&
