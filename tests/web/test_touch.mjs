@@ -90,8 +90,7 @@ for (const { name, ...screen } of kPhones) {
 
       // The swipe counts before the finger lifts.
       await phone.swipe(kRight, { lift: false });
-      assert.equal((await phone.controls()).labels.Lblohje.shown, false,
-        'the swipe started the game');
+      await phone.waitFor(() => document.getElementById('Lblohje').hidden);
       await phone.page.touchscreen.touchEnd();
       await phone.waitFor(isGreen, kStartCell + 3);
 
