@@ -7,12 +7,13 @@
 // A tab: goto(url); evaluate(fn, ...args) in the page; waitFor(predicate, { timeout }, ...args);
 // press(key), down(key), up(key) with keys named by their DOM key values ("ArrowLeft", " ", "a");
 // click(x, y) in CSS pixels of the viewport; where the engine's driver sends touches (a tab opened
-// with `touch`, in Chromium and Firefox) tap(x, y) and swipe([x, y], [x, y]); screenshot({ x, y,
-// width, height }) as the screen shows that rectangle, in device pixels ({ width, height,
-// rgb(x, y) }); errors(), the uncaught errors and console errors the page has had; messages(),
-// all it wrote to its console, as "type: text"; title();
-// close(). Where puppeteer drives it, `page` is its puppeteer page, and in Chromium devtools()
-// opens a DevTools session on it.
+// with `touch`, in Chromium and Firefox) tap(x, y), touchStart(x, y), touchMove(x, y) and
+// touchEnd(); screenshot({ x, y, width, height }) as the screen shows that rectangle, or the
+// whole viewport without one, in device pixels ({ width, height, rgb(x, y) }); errors(), the
+// uncaught errors and console errors the page has had; messages(), all it wrote to its console,
+// as "type: text"; title(); close(). Where puppeteer drives it, `page` is its puppeteer page, setViewport({ width, height,
+// scale, touch }) changes the window in place, bringToFront() puts it in front of the browser's
+// other tabs, and in Chromium devtools() opens a DevTools session on it.
 import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -152,6 +153,12 @@ export async function launchFirefox({ env, flags = [] } = {}) {
   return browser;
 }
 
+// out: puppeteer's viewport for a window of that size and ratio; one with `touch` is a phone's,
+// which a mobile browser lays out at the width the page asks for.
+function viewport({ width, height, scale, touch }) {
+  return { width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch };
+}
+
 // A tab of the driver above in a browser that puppeteer drives.
 class PuppeteerTab {
   constructor(engine, page) {
@@ -198,16 +205,28 @@ class PuppeteerTab {
     return this.page.touchscreen.tap(x, y);
   }
 
-  // The finger goes down at `from`, moves to `to` in `steps` equal moves, and lifts there.
-  async swipe(from, to, steps = 5) {
-    await this.page.touchscreen.touchStart(from[0], from[1]);
-    for (let step = 1; step <= steps; ++step) {
-      await this.page.touchscreen.touchMove(from[0] + (to[0] - from[0]) * step / steps,
-        from[1] + (to[1] - from[1]) * step / steps);
-    }
-    await this.page.touchscreen.touchEnd();
+  touchStart(x, y) {
+    return this.page.touchscreen.touchStart(x, y);
   }
 
+  touchMove(x, y) {
+    return this.page.touchscreen.touchMove(x, y);
+  }
+
+  touchEnd() {
+    return this.page.touchscreen.touchEnd();
+  }
+
+  // The window changed as a phone turned over or moved to another screen: its size, its ratio.
+  setViewport({ width, height, scale, touch = false }) {
+    return this.page.setViewport(viewport({ width, height, scale, touch }));
+  }
+
+  bringToFront() {
+    return this.page.bringToFront();
+  }
+
+  // in: a rectangle of the viewport in CSS pixels, or none for the whole of it.
   async screenshot(clip) {
     const png = await this.page.screenshot({ clip, captureBeyondViewport: false });
     return decodePng(Buffer.from(png));
@@ -240,9 +259,9 @@ function neutral(engine, browser) {
   return {
     engine,
     puppeteer: browser,
-    async newTab({ width, height, scale, touch = false }) {
+    async newTab(size) {
       const tab = new PuppeteerTab(engine, await browser.newPage());
-      await tab.page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
+      await tab.setViewport(size);
       return tab;
     },
     close: () => browser.close(),

@@ -19,7 +19,8 @@ export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lbl
 
 export class GamePage {
   // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
-  // when told to (advance()), in Chromium; `touch` true for a touch screen.
+  // when told to (advance()), in Chromium; `touch` true for a phone's screen: touch input, and the
+  // page laid out as a mobile browser lays it out.
   static async open(browser, url,
     { scale = 1, virtualTime = false, width = 1000, height = 700, touch = false } = {}) {
     const tab = await browser.newTab({ width, height, scale, touch });
@@ -38,11 +39,23 @@ export class GamePage {
       await tab.goto(url);
       await game.waitFor(() => performance.getEntriesByName('grevo captions shown').length > 0);
     }
-    game.stage = await tab.evaluate(() => {
-      const box = document.getElementById('stage').getBoundingClientRect();
-      return { left: box.left, top: box.top };
-    });
+    await game.measureStage();
     return game;
+  }
+
+  // Reads where the stage lies and how much it is scaled (1 at 1:1), in CSS pixels; again after
+  // the window changed.
+  async measureStage() {
+    this.stage = await this.tab.evaluate(() => {
+      const box = document.getElementById('stage').getBoundingClientRect();
+      return { left: box.left, top: box.top, width: box.width, height: box.height,
+        scale: box.width / 801 };
+    });
+  }
+
+  // out: the point of the page, in CSS pixels, at (x, y) of the stage at 1:1.
+  at(x, y) {
+    return { x: this.stage.left + x * this.stage.scale, y: this.stage.top + y * this.stage.scale };
   }
 
   constructor(tab, devtools) {
@@ -141,9 +154,38 @@ export class GamePage {
     return this.tab.waitFor(predicate, { timeout: kDeadline }, ...args);
   }
 
+  // As waitFor(), for a change of the window made through the driver: headless Chromium tells the
+  // page of a new size or pixel ratio once it draws the screen again, so a screenshot is taken
+  // between the tries.
+  async waitForRedrawn(predicate, ...args) {
+    for (const deadline = Date.now() + kDeadline; !(await this.tab.evaluate(predicate, ...args));) {
+      if (Date.now() > deadline) throw new Error('the page did not follow the window in 60 s');
+      await this.tab.screenshot();
+    }
+  }
+
   // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
   async clickContinue() {
-    await this.tab.click(this.stage.left + 296 + 96, this.stage.top + 504 + 8);
+    const { x, y } = this.at(296 + 96, 504 + 8);
+    await this.tab.click(x, y);
+  }
+
+  // A tap of a finger there.
+  async tapContinue() {
+    const { x, y } = this.at(296 + 96, 504 + 8);
+    await this.tab.tap(x, y);
+  }
+
+  // A finger put down at (x, y) of the stage at 1:1 and drawn `length` CSS pixels towards the
+  // arrow key's direction in small moves, as a finger moves; `lift` false keeps it down.
+  async swipe(keyCode, { x = 400, y = 300, length = 60, lift = true } = {}) {
+    const [dx, dy] = { 37: [-1, 0], 38: [0, -1], 39: [1, 0], 40: [0, 1] }[keyCode];
+    const from = this.at(x, y);
+    await this.tab.touchStart(from.x, from.y);
+    for (let moved = 5; moved <= length; moved += 5) {
+      await this.tab.touchMove(from.x + dx * moved, from.y + dy * moved);
+    }
+    if (lift) await this.tab.touchEnd();
   }
 
   // out: what the controls show: each label's text and whether it is shown, the button, the focus.
@@ -183,6 +225,12 @@ export class GamePage {
   // out: the stage as the screen shows it, in device pixels: rgb(x, y) with x, y in CSS pixels of
   // the stage times the device scale.
   screen() {
-    return this.tab.screenshot({ x: this.stage.left, y: this.stage.top, width: 801, height: 537 });
+    return this.tab.screenshot({ x: this.stage.left, y: this.stage.top, width: this.stage.width,
+      height: this.stage.height });
+  }
+
+  // out: the whole visible page as the screen shows it, one image pixel per device pixel.
+  wholeScreen() {
+    return this.tab.screenshot();
   }
 }

@@ -33,7 +33,7 @@ test('under the strict policy the page plays with no console message, at the roo
       face: [...document.fonts].map((face) => face.status),
     }));
     assert.equal(page.path, under);
-    assert.equal(page.stage, 'absolute', `${under}: the stylesheet applies`);
+    assert.equal(page.stage, 'fixed', `${under}: the stylesheet applies`);
     assert.equal(page.family, '"Grevo Labels", sans-serif', `${under}: the labels' face`);
     assert.deepEqual(page.face, ['loaded'], `${under}: the face loaded`);
     await game.press(39);

@@ -300,6 +300,8 @@ test('the page is called "Grevo", shows the game\'s icon and gives the focus to 
   assert.ok(served.equals(await readFile(new URL('data/icons/grevo.ico', kRepository))),
     'the favicon is the window\'s icon');
   assert.equal((await game.controls()).focus, 'Pic1');
+  assert.equal(await game.evaluate(() => document.getElementById('hint')), null,
+    'no hint of swipes without a touch screen');
   assert.deepEqual(await game.errors(), []);
 });
 

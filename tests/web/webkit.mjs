@@ -312,10 +312,13 @@ class WebKitTab {
     });
   }
 
-  // out: the rectangle of CSS pixels as the screen shows it, in device pixels.
-  async screenshot({ x, y, width, height }) {
+  // out: the rectangle of CSS pixels as the screen shows it, or the whole viewport without one,
+  // in device pixels.
+  async screenshot(clip) {
     const png = Buffer.from(await this.session.command('GET', '/screenshot'), 'base64');
     const whole = decodePng(png);
+    if (!clip) return whole;
+    const { x, y, width, height } = clip;
     const left = Math.round(x * this.scale);
     const top = Math.round(y * this.scale);
     return {
