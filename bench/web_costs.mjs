@@ -159,14 +159,16 @@ async function callbacks(browser, url, waitMs) {
 }
 
 const fonts = path.join(path.dirname(site), 'bench-fontconfig');
-const served = await openSite(site, { env: await noInstalledFace(fonts), compress: true });
+const served = await openSite(site,
+  { engine: 'chromium', env: await noInstalledFace(fonts), compress: true });
 const uncompressed = await serve(site);
 try {
   const url = served.server.url;
+  const browser = served.browser.puppeteer;
   console.log(`site: ${site}`);
-  console.log(`browser: ${await served.browser.version()}`);
+  console.log(`browser: ${await browser.version()}`);
 
-  const files = await downloads(served.browser, url);
+  const files = await downloads(browser, url);
   console.log('\nbytes a player downloads (gzip -9 as a server would send them):');
   for (const f of files) {
     console.log(`  ${f.file.padEnd(28)} ${String(f.raw).padStart(7)} B  ${kib(f.gzip).padStart(9)}`);
@@ -178,16 +180,16 @@ try {
     `${kib(kBudgetBytes)}: ${check('download size', bytes <= kBudgetBytes)})`);
   check('the face is fetched', font.length === 1);
 
-  const times = await firstDraws(served.browser, url, kLoads);
+  const times = await firstDraws(browser, url, kLoads);
   console.log(`\nnavigation to the first drawn field, ${kLoads} loads:\n  unthrottled: ` +
     `${describe(times)}`);
-  const fast3g = await firstDraws(served.browser, url, kLoads, kFast3g);
+  const fast3g = await firstDraws(browser, url, kLoads, kFast3g);
   console.log(`  "Fast 3G":   ${describe(fast3g)}  (target <= ${kFast3gMs} ms: ` +
     `${check('first field on Fast 3G', median(fast3g.field) <= kFast3gMs)})`);
-  const plain = await firstDraws(served.browser, uncompressed.url, kLoads, kFast3g);
+  const plain = await firstDraws(browser, uncompressed.url, kLoads, kFast3g);
   console.log(`  "Fast 3G", a server that does not compress: ${describe(plain)}`);
 
-  const c = await callbacks(served.browser, url, kWaitMs);
+  const c = await callbacks(browser, url, kWaitMs);
   const perTick = (c.playing.timers / c.playingSeconds) * (kTickMs / 1000);
   console.log(`\ncallbacks from a DevTools trace (timers, animation frames):`);
   console.log(`  waiting: ${c.waiting.timers} timers, ${c.waiting.frames} frames in ` +

@@ -1,5 +1,5 @@
-// Prints every text the page's labels and button can show, one a line, for the build to cut the
-// labels' face down to their characters. It reads the game's own captions, so the face follows
+// Prints every text the page's labels, button and hint can show, one a line, for the build to cut
+// the labels' face down to their characters. It reads the game's own captions, so the face follows
 // them when they change.
 #include <cstdio>
 #include <string>
@@ -20,5 +20,7 @@ int main() {
           kStartMessage, kResumeMessage, kPauseMessage, kCmd1Caption, std::string_view(numbers)}) {
         std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
     }
+    // The page's own hint beside the stage on a touch screen (page.js), in the labels' face too.
+    std::printf("Swipe to steer\n");
     return 0;
 }

@@ -1,16 +1,18 @@
 // What the page offers the WebAssembly side (page.js): the controls of the stage as elements and
 // the field as one canvas. Controls are named by the number their maker returns. Positions are in
-// CSS pixels of the stage, colours RGB.
+// pixels of the stage at 1:1, colours RGB.
 #pragma once
 
 extern "C" {
 
-// out: the stage, `width` × `height` on black, centred in the browser window.
+// out: the stage, `width` × `height` on black, centred in the browser window, at 1:1 where it
+// fits and else scaled down to fit; it is fitted again whenever the window or its pixel ratio
+// changes. Every position below is in pixels of the unscaled stage.
 void grevo_page_make_stage(int width, int height);
 
-// out: the field's canvas over the rectangle; its backing store follows the device pixel ratio,
-// and whenever it is sized anew the page asks `toolkit` to paint every cell again. The page
-// can read the `cellCount` colours back through grevo_cell_colours(toolkit).
+// out: the field's canvas over the rectangle; its backing store has the device pixels of its box
+// at the stage's scale, and whenever it is sized anew the page asks `toolkit` to paint every cell
+// again. The page can read the `cellCount` colours back through grevo_cell_colours(toolkit).
 void grevo_page_make_field(int left, int top, int width, int height, int cellCount, void* toolkit);
 
 // out: the rectangle of the field, in field coordinates, filled with the colour, its edges on
@@ -32,8 +34,9 @@ void grevo_page_set_shown(int control, int shown);
 int grevo_page_make_button(const char* name, int left, int top, int width, int height,
                            const char* caption, void* toolkit);
 
-// out: the focusable key surface; each key press on it, repeats included, calls
-// grevo_key_down(toolkit, key code, modifiers). The arrows never scroll the page.
+// out: the focusable key surface. Each key press in the page, repeats included, whatever has the
+// focus, calls grevo_key_down(toolkit, key code, modifiers), and so does each swipe, with the
+// code of the arrow key in its direction. The arrows never scroll the page.
 int grevo_page_make_key_surface(const char* name, int left, int top, int width, int height,
                                 void* toolkit);
 

@@ -1,39 +1,57 @@
 // The page side of the browser front end: the stage's controls as elements and the field as one
-// canvas. It decides nothing; the WebAssembly side says what to show and gets the keys and clicks.
+// canvas, placed at the stage's scale by fit.js; keys and swipes. It decides nothing; the
+// WebAssembly side says what to show and gets the keys and clicks.
 mergeInto(LibraryManager.library, {
+  $page__deps: ['$fit'],
   $page: {
     stage: null,
+    // The controls by number, with their rectangles on the stage at 1:1 and their fonts' sizes.
     controls: [],
+    rects: [],
+    fonts: [],
     canvas: null,
     context: null,
-    scale: 1,
+    field: null,
+    repaint: null,
     fillStyle: '',
 
-    place: function (element, left, top, width, height) {
-      element.style.left = left + 'px';
-      element.style.top = top + 'px';
-      element.style.width = width + 'px';
-      element.style.height = height + 'px';
+    place: function (element, left, top, width, height, fontPixels) {
       page.stage.appendChild(element);
       page.controls.push(element);
+      page.rects.push([left, top, width, height]);
+      page.fonts.push(fontPixels);
+      fit.position(page.controls.length - 1);
       return page.controls.length - 1;
     },
 
-    // Sizes the backing store to the canvas's device pixels, so each CSS pixel maps onto whole
-    // device pixels and nothing is scaled afterwards.
-    // out: the fewest CSS pixels that make a whole number of device pixels (4 at 1.25).
-    pixelStep: function (ratio) {
-      var step = 1;
-      while (step < 64 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-6) ++step;
-      return step;
-    },
-
-    sizeBackingStore: function (deviceWidth, deviceHeight, ratio, toolkit) {
-      page.canvas.width = deviceWidth;
-      page.canvas.height = deviceHeight;
-      page.scale = ratio;
-      page.fillStyle = '';
-      _grevo_repaint_field(toolkit);
+    // A swipe steers as an arrow key does. It counts as soon as the finger has gone far enough,
+    // before it lifts, so that a quick flick turns in time; a finger that goes on round a corner
+    // swipes again from where the last swipe counted. Four cells of the layout, scaled with the
+    // stage. A mouse does not swipe, and browsers make no click of a finger that moved, so a
+    // swipe that ends on "Continue" does not click it.
+    swipeReach: 32,
+    steerBySwipes: function (keyDown) {
+      var from = null;
+      document.addEventListener('pointerdown', function (event) {
+        if (event.pointerType === 'mouse') return;
+        from = { id: event.pointerId, x: event.clientX, y: event.clientY };
+      });
+      document.addEventListener('pointermove', function (event) {
+        if (!from || event.pointerId !== from.id) return;
+        var dx = event.clientX - from.x;
+        var dy = event.clientY - from.y;
+        var reach = page.swipeReach * fit.scale / window.devicePixelRatio;
+        if (Math.max(Math.abs(dx), Math.abs(dy)) < reach) return;
+        if (Math.abs(dx) > Math.abs(dy)) keyDown(dx > 0 ? 39 : 37, 0);
+        else keyDown(dy > 0 ? 40 : 38, 0);
+        from.x = event.clientX;
+        from.y = event.clientY;
+      });
+      var end = function (event) {
+        if (from && event.pointerId === from.id) from = null;
+      };
+      document.addEventListener('pointerup', end);
+      document.addEventListener('pointercancel', end);
     },
   },
 
@@ -50,20 +68,16 @@ mergeInto(LibraryManager.library, {
       page.stage.classList.remove('face-pending');
       performance.mark('grevo captions shown');
     });
-    page.stage.style.width = width + 'px';
-    page.stage.style.height = height + 'px';
-    // Centred in the browser window, with its corner on a whole device pixel: the canvas over a
-    // fraction of one would be resampled, and the cells blurred.
-    var centre = function () {
-      var step = page.pixelStep(window.devicePixelRatio);
-      var place = function (room) {
-        return Math.max(0, Math.round((room / 2) / step) * step) + 'px';
-      };
-      page.stage.style.left = place(window.innerWidth - width);
-      page.stage.style.top = place(window.innerHeight - height);
-    };
-    centre();
-    window.addEventListener('resize', centre);
+    fit.size = [width, height];
+    if (matchMedia('(pointer: coarse)').matches) {
+      fit.hint = document.createElement('p');
+      fit.hint.id = 'hint';
+      // In the labels' face, which holds these characters too (captions.cpp).
+      fit.hint.textContent = 'Swipe to steer';
+      document.body.appendChild(fit.hint);
+    }
+    fit.stage();
+    fit.refitOnChanges();
     // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
     // button takes it.
     document.addEventListener('mousedown', function (event) {
@@ -81,28 +95,13 @@ mergeInto(LibraryManager.library, {
     canvas.id = 'lbl1';
     page.canvas = canvas;
     page.context = canvas.getContext('2d', { alpha: false });
-    page.place(canvas, left, top, width, height);
-    // The backing store has the device pixels of the canvas's box, one to one, sized anew
-    // whenever the ratio of device to CSS pixels changes (another screen, the browser's zoom).
-    // The box is a whole number of device pixels, so it may reach a little beyond the field,
-    // over the black ground; the stage clips it.
-    var fit = function () {
-      var ratio = window.devicePixelRatio;
-      var step = page.pixelStep(ratio);
-      var boxWidth = Math.ceil(width / step) * step;
-      var boxHeight = Math.ceil(height / step) * step;
-      var deviceWidth = Math.round(boxWidth * ratio);
-      var deviceHeight = Math.round(boxHeight * ratio);
-      if (deviceWidth !== canvas.width || deviceHeight !== canvas.height) {
-        canvas.style.width = boxWidth + 'px';
-        canvas.style.height = boxHeight + 'px';
-        page.sizeBackingStore(deviceWidth, deviceHeight, ratio, toolkit);
-      }
+    page.field = [left, top, width, height];
+    page.repaint = function () {
+      _grevo_repaint_field(toolkit);
     };
-    canvas.width = 0;
-    fit();
+    page.place(canvas, left, top, width, height, 0);
+    fit.placeCanvas();
     performance.mark('grevo field drawn');
-    window.addEventListener('resize', fit);
     // The colours the field holds, as the game reads them back: red, green, blue per cell.
     Module['cellColours'] = function () {
       var colours = _grevo_cell_colours(toolkit);
@@ -110,6 +109,8 @@ mergeInto(LibraryManager.library, {
     };
   },
 
+  // The rectangle's edges go to the device pixels nearest to the scaled layout's, measured from
+  // the stage's corner as every control's edges are.
   grevo_page_fill__deps: ['$page'],
   grevo_page_fill: function (left, top, width, height, red, green, blue) {
     var style = 'rgb(' + red + ',' + green + ',' + blue + ')';
@@ -117,10 +118,12 @@ mergeInto(LibraryManager.library, {
       page.context.fillStyle = style;
       page.fillStyle = style;
     }
-    var x = Math.round(left * page.scale);
-    var y = Math.round(top * page.scale);
-    page.context.fillRect(x, y, Math.round((left + width) * page.scale) - x,
-                          Math.round((top + height) * page.scale) - y);
+    var f = page.field;
+    var x = Math.round((f[0] + left) * fit.scale);
+    var y = Math.round((f[1] + top) * fit.scale);
+    page.context.fillRect(x - fit.canvasCorner[0], y - fit.canvasCorner[1],
+                          Math.round((f[0] + left + width) * fit.scale) - x,
+                          Math.round((f[1] + top + height) * fit.scale) - y);
   },
 
   grevo_page_make_label__deps: ['$page'],
@@ -130,10 +133,9 @@ mergeInto(LibraryManager.library, {
     label.id = UTF8ToString(name);
     label.className = 'label';
     label.style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
-    label.style.fontSize = fontPixels + 'px';
     label.style.textAlign = centred ? 'center' : 'left';
     label.hidden = !shown;
-    return page.place(label, left, top, width, height);
+    return page.place(label, left, top, width, height, fontPixels);
   },
 
   grevo_page_set_text__deps: ['$page'],
@@ -155,19 +157,24 @@ mergeInto(LibraryManager.library, {
     button.addEventListener('click', function () {
       _grevo_continue_clicked(toolkit);
     });
-    return page.place(button, left, top, width, height);
+    return page.place(button, left, top, width, height, 0);
   },
 
+  // Keys are taken from the whole page, so that they reach the game whatever has the focus:
+  // the body after Tab, or the ground after a click. Swipes come the same way.
   grevo_page_make_key_surface__deps: ['$page', 'grevo_key_down'],
   grevo_page_make_key_surface: function (name, left, top, width, height, toolkit) {
     var surface = document.createElement('div');
     surface.id = UTF8ToString(name);
     surface.tabIndex = 0;
-    surface.addEventListener('keydown', function (event) {
+    window.addEventListener('keydown', function (event) {
       var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
       _grevo_key_down(toolkit, event.keyCode, modifiers);
     });
-    return page.place(surface, left, top, width, height);
+    page.steerBySwipes(function (keyCode, modifiers) {
+      _grevo_key_down(toolkit, keyCode, modifiers);
+    });
+    return page.place(surface, left, top, width, height, 0);
   },
 
   grevo_page_focus__deps: ['$page'],

@@ -125,8 +125,13 @@ void WebToolkit::setLabelVisible(Label label, bool visible) {
     grevo_page_set_shown(controlOf(label), visible);
 }
 
+// Shown, "Continue" takes the focus, so that Enter and Space click it as they would a focused
+// button on the desktop; the player need not reach for the mouse or press Tab first.
 void WebToolkit::setButtonVisible(bool visible) {
     grevo_page_set_shown(button_, visible);
+    if (visible) {
+        grevo_page_focus(button_);
+    }
 }
 
 void WebToolkit::setTimerEnabled(Timer timer, bool enabled) {

@@ -1,5 +1,19 @@
-// The browser of the web tests and benchmarks: the site served on 127.0.0.1 by a server of our
-// own, and Debian's Chromium, headless, in a fresh profile, driven over DevTools by puppeteer-core.
+// The browsers of the web tests and benchmarks: the site served on 127.0.0.1 by a server of our
+// own, and an engine-neutral driver of a tab in Debian's Chromium (headless, over DevTools) or
+// Firefox ESR (headless, over WebDriver BiDi), both driven by puppeteer-core, or in WebKitGTK
+// (webkit.mjs). Each starts in a fresh profile. A test is written once against the tab below and
+// runs in the engine that GREVO_ENGINE names (chromium when unset).
+//
+// A tab: goto(url); evaluate(fn, ...args) in the page; waitFor(predicate, { timeout }, ...args);
+// press(key), down(key), up(key) with keys named by their DOM key values ("ArrowLeft", " ", "a");
+// click(x, y) in CSS pixels of the viewport; where the engine's driver sends touches (a tab opened
+// with `touch`, in Chromium and Firefox) tap(x, y), touchStart(x, y), touchMove(x, y) and
+// touchEnd(); screenshot({ x, y, width, height }) as the screen shows that rectangle, or the
+// whole viewport without one, in device pixels ({ width, height, rgb(x, y) }); errors(), the
+// uncaught errors and console errors the page has had; messages(), all it wrote to its console,
+// as "type: text"; title(); close(). Where puppeteer drives it, `page` is its puppeteer page, setViewport({ width, height,
+// scale, touch }) changes the window in place, bringToFront() puts it in front of the browser's
+// other tabs, and in Chromium devtools() opens a DevTools session on it.
 import { createServer } from 'node:http';
 import { readFile, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -117,10 +131,171 @@ export async function launch({ env, flags = [] } = {}) {
   return browser;
 }
 
-// The site under test, served, and a browser to open it in; `options` go to serve() and launch().
-export async function openSite(site, options = {}) {
+// out: Debian's Firefox ESR, headless, over WebDriver BiDi. Firefox runs as root too, in a fresh
+// profile that puppeteer fills with its prefs for automation.
+// in: `env`, the environment it runs in, if not this process's; `flags`, more command-line flags.
+export async function launchFirefox({ env, flags = [] } = {}) {
+  const profile = await mkdtemp(path.join(tmpdir(), 'grevo-firefox-'));
+  const browser = await driver().launch({
+    browser: 'firefox',
+    executablePath: process.env.GREVO_FIREFOX ?? '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: profile,
+    args: flags,
+    protocolTimeout: 120_000,
+    ...(env ? { env } : {}),
+  });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// out: puppeteer's viewport for a window of that size and ratio; one with `touch` is a phone's,
+// which a mobile browser lays out at the width the page asks for.
+function viewport({ width, height, scale, touch }) {
+  return { width, height, deviceScaleFactor: scale, hasTouch: touch, isMobile: touch };
+}
+
+// A tab of the driver above in a browser that puppeteer drives.
+class PuppeteerTab {
+  constructor(engine, page) {
+    this.engine = engine;
+    this.page = page;
+    this.pageErrors = [];
+    this.consoleMessages = [];
+    page.on('pageerror', (error) => this.pageErrors.push(error.message));
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.pageErrors.push(message.text());
+      this.consoleMessages.push(`${message.type()}: ${message.text()}`);
+    });
+  }
+
+  async goto(url) {
+    await this.page.goto(url);
+  }
+
+  evaluate(fn, ...args) {
+    return this.page.evaluate(fn, ...args);
+  }
+
+  async waitFor(predicate, { timeout }, ...args) {
+    await this.page.waitForFunction(predicate, { timeout, polling: 10 }, ...args);
+  }
+
+  press(key) {
+    return this.page.keyboard.press(key);
+  }
+
+  down(key) {
+    return this.page.keyboard.down(key);
+  }
+
+  up(key) {
+    return this.page.keyboard.up(key);
+  }
+
+  click(x, y) {
+    return this.page.mouse.click(x, y);
+  }
+
+  tap(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+
+  touchStart(x, y) {
+    return this.page.touchscreen.touchStart(x, y);
+  }
+
+  touchMove(x, y) {
+    return this.page.touchscreen.touchMove(x, y);
+  }
+
+  touchEnd() {
+    return this.page.touchscreen.touchEnd();
+  }
+
+  // The window changed as a phone turned over or moved to another screen: its size, its ratio.
+  setViewport({ width, height, scale, touch = false }) {
+    return this.page.setViewport(viewport({ width, height, scale, touch }));
+  }
+
+  bringToFront() {
+    return this.page.bringToFront();
+  }
+
+  // in: a rectangle of the viewport in CSS pixels, or none for the whole of it.
+  async screenshot(clip) {
+    const png = await this.page.screenshot({ clip, captureBeyondViewport: false });
+    return decodePng(Buffer.from(png));
+  }
+
+  async errors() {
+    return [...this.pageErrors];
+  }
+
+  async messages() {
+    return [...this.consoleMessages];
+  }
+
+  title() {
+    return this.page.title();
+  }
+
+  devtools() {
+    if (this.engine !== 'chromium') throw new Error(`no DevTools session in ${this.engine}`);
+    return this.page.createCDPSession();
+  }
+
+  close() {
+    return this.page.close();
+  }
+}
+
+// out: the engine-neutral browser over a browser that puppeteer drives.
+function neutral(engine, browser) {
+  return {
+    engine,
+    puppeteer: browser,
+    async newTab(size) {
+      const tab = new PuppeteerTab(engine, await browser.newPage());
+      await tab.setViewport(size);
+      return tab;
+    },
+    close: () => browser.close(),
+  };
+}
+
+// out: the engine-neutral browser of `engine`: chromium, firefox or webkit.
+// in: `env` and `flags` as launch() takes them; WebKit takes `env` only.
+export async function launchEngine(engine, { env, flags = [] } = {}) {
+  if (engine === 'chromium') return neutral(engine, await launch({ env, flags }));
+  if (engine === 'firefox') return neutral(engine, await launchFirefox({ env, flags }));
+  if (engine === 'webkit') return (await import('./webkit.mjs')).launchWebKit({ env });
+  throw new Error(`no engine called ${engine}`);
+}
+
+export const kEngine = process.env.GREVO_ENGINE ?? 'chromium';
+
+// out: whether `engine` can show a page at the device pixel ratio `scale`: WebKitGTK takes its
+// scale from GTK, which has whole numbers only.
+export function scaleAvailable(engine, scale) {
+  return engine !== 'webkit' || Number.isInteger(scale);
+}
+
+// out: whether the driver of `engine` can touch the page: WebKitWebDriver sends a touch as the
+// mouse.
+export function touchAvailable(engine) {
+  return engine !== 'webkit';
+}
+
+// The site under test, served, and a browser of `engine` to open it in; the other options go to
+// serve() and launchEngine().
+export async function openSite(site, { engine = kEngine, ...options } = {}) {
   const server = await serve(path.resolve(site), options);
-  const browser = await launch(options);
+  const browser = await launchEngine(engine, options);
   return {
     server,
     browser,

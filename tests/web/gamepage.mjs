@@ -1,70 +1,106 @@
-// The game's page in the tests' browser: opened at a device scale, optionally in DevTools'
-// virtual time, and read back as a player sees it: the controls, the pixels, the field's colours.
-import { decodePng } from './browser.mjs';
+// The game's page in a tab of the tests' browser, in any engine: opened at a size and a device
+// scale, in Chromium optionally in DevTools' virtual time, and read back as a player sees it: the
+// controls, the pixels, the field's colours.
 
-// The puppeteer names of the keys the tests press, by the game's key codes.
-const kKeyNames = { 32: 'Space', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown',
-  65: 'KeyA', 16: 'Shift' };
+// The DOM key values of the keys the tests press, by the game's key codes.
+const kKeyNames = { 9: 'Tab', 13: 'Enter', 32: ' ', 37: 'ArrowLeft', 38: 'ArrowUp',
+  39: 'ArrowRight', 40: 'ArrowDown', 65: 'a', 16: 'Shift' };
+
+// A generous deadline for what the page shows, for a loaded machine with two cores.
+const kDeadline = 60_000;
+
+function keyName(keyCode) {
+  const name = kKeyNames[keyCode];
+  if (!name) throw new Error(`no key name for code ${keyCode}`);
+  return name;
+}
 
 export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lblohje'];
 
 export class GamePage {
-  // in: `virtualTime` true to run the page's clock only when told to (advance()).
-  static async open(browser, url, { scale = 1, virtualTime = false, width = 1000, height = 700 } = {}) {
-    const page = await browser.newPage();
-    const errors = [];
-    page.on('pageerror', (error) => errors.push(error.message));
-    const messages = [];
-    page.on('console', (message) => messages.push(`${message.type()}: ${message.text()}`));
-    await page.setViewport({ width, height, deviceScaleFactor: scale });
-    const devtools = await page.createCDPSession();
-    const game = new GamePage(page, devtools, errors, virtualTime);
-    game.messages = messages;  // what the page wrote to its console, as "type: text"
+  // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
+  // when told to (advance()), in Chromium; `touch` true for a phone's screen: touch input, and the
+  // page laid out as a mobile browser lays it out.
+  static async open(browser, url,
+    { scale = 1, virtualTime = false, width = 1000, height = 700, touch = false } = {}) {
+    const tab = await browser.newTab({ width, height, scale, touch });
+    const devtools = virtualTime ? await tab.devtools() : null;
+    const game = new GamePage(tab, devtools);
     if (virtualTime) {
       await devtools.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
       // The page loads in short budgets of virtual time until the game has started.
-      const loaded = page.goto(url);
+      const loaded = tab.goto(url);
       for (let tries = 0; !(await game.captionsShown().catch(() => false)); ++tries) {
         if (tries === 3000) throw new Error('the game did not start in 30 s of virtual time');
         await game.advance(10);
       }
       await loaded;
     } else {
-      await page.goto(url);
-      await page.waitForFunction(
-        () => performance.getEntriesByName('grevo captions shown').length > 0, { timeout: 60_000 });
+      await tab.goto(url);
+      await game.waitFor(() => performance.getEntriesByName('grevo captions shown').length > 0);
     }
-    game.stage = await page.evaluate(() => {
-      const box = document.getElementById('stage').getBoundingClientRect();
-      return { left: box.left, top: box.top };
-    });
+    await game.measureStage();
     return game;
   }
 
-  constructor(page, devtools, errors, virtualTime) {
-    this.page = page;
+  // Reads where the stage lies and how much it is scaled (1 at 1:1), in CSS pixels; again after
+  // the window changed.
+  async measureStage() {
+    this.stage = await this.tab.evaluate(() => {
+      const box = document.getElementById('stage').getBoundingClientRect();
+      return { left: box.left, top: box.top, width: box.width, height: box.height,
+        scale: box.width / 801 };
+    });
+  }
+
+  // out: the point of the page, in CSS pixels, at (x, y) of the stage at 1:1.
+  at(x, y) {
+    return { x: this.stage.left + x * this.stage.scale, y: this.stage.top + y * this.stage.scale };
+  }
+
+  constructor(tab, devtools) {
+    this.tab = tab;
+    // The puppeteer page where puppeteer drives the engine.
+    this.page = tab.page;
     this.devtools = devtools;
-    this.errors = errors;
-    this.virtualTime = virtualTime;
+    this.virtualTime = devtools !== null;
+  }
+
+  evaluate(fn, ...args) {
+    return this.tab.evaluate(fn, ...args);
+  }
+
+  // out: the uncaught errors and console errors the page has had.
+  errors() {
+    return this.tab.errors();
+  }
+
+  // out: what the page wrote to its console, as "type: text".
+  messages() {
+    return this.tab.messages();
+  }
+
+  close() {
+    return this.tab.close();
   }
 
   started() {
-    return this.page.evaluate(() => performance.getEntriesByName('grevo started').length > 0);
+    return this.tab.evaluate(() => performance.getEntriesByName('grevo started').length > 0);
   }
 
   // The captions wait for the labels' face, after the game has started and drawn its field.
   captionsShown() {
-    return this.page.evaluate(
+    return this.tab.evaluate(
       () => performance.getEntriesByName('grevo captions shown').length > 0);
   }
 
   // out: the page's clock when the game's controls were made and Tmr1 started counting.
   startTime() {
-    return this.page.evaluate(() => performance.getEntriesByName('grevo started')[0].startTime);
+    return this.tab.evaluate(() => performance.getEntriesByName('grevo started')[0].startTime);
   }
 
   now() {
-    return this.page.evaluate(() => performance.now());
+    return this.tab.evaluate(() => performance.now());
   }
 
   // Lets `ms` of virtual time pass, the page's timers firing on the way; network fetches hold
@@ -85,39 +121,76 @@ export class GamePage {
     if (time > now) await this.advance(time - now);
   }
 
-  // A key pressed on whatever has the focus. In real time it comes through DevTools' input, as a
-  // player's would. In virtual time Chromium holds the page's timers back for a while after such
-  // input, so there the key is the same keydown event raised on the focused element; `repeat`
-  // marks an auto-repeat.
+  // A key pressed on whatever has the focus. In real time it comes through the engine's input
+  // (DevTools, WebDriver), as a player's would. In virtual time Chromium holds the page's timers
+  // back for a while after such input, so there the key is the same keydown event raised on the
+  // focused element; `repeat` marks an auto-repeat.
   async press(keyCode, { repeat = false } = {}) {
-    const name = kKeyNames[keyCode];
-    if (!name) throw new Error(`no key name for code ${keyCode}`);
+    const name = keyName(keyCode);
     if (!this.virtualTime) {
-      await this.page.keyboard.press(name);
+      await this.tab.press(name);
       return;
     }
-    await this.page.evaluate((keyCode, code, repeat) => {
-      const key = code.startsWith('Key') ? code.slice(3).toLowerCase() : code === 'Space' ? ' ' : code;
+    await this.tab.evaluate((keyCode, key, repeat) => {
+      const code = key === ' ' ? 'Space' : key.length === 1 ? `Key${key.toUpperCase()}` : key;
       const init = { key, code, keyCode, which: keyCode, repeat, bubbles: true, cancelable: true };
       (document.activeElement ?? document.body).dispatchEvent(new KeyboardEvent('keydown', init));
       (document.activeElement ?? document.body).dispatchEvent(new KeyboardEvent('keyup', init));
     }, keyCode, name, repeat);
   }
 
+  // A key held down, and let go, through the engine's input; held, it does not repeat.
+  hold(keyCode) {
+    return this.tab.down(keyName(keyCode));
+  }
+
+  release(keyCode) {
+    return this.tab.up(keyName(keyCode));
+  }
+
   // in: a function of the page's state, run in the page. out: once it holds, with a generous
   // deadline for a loaded machine.
   waitFor(predicate, ...args) {
-    return this.page.waitForFunction(predicate, { timeout: 60_000, polling: 10 }, ...args);
+    return this.tab.waitFor(predicate, { timeout: kDeadline }, ...args);
+  }
+
+  // As waitFor(), for a change of the window made through the driver: headless Chromium tells the
+  // page of a new size or pixel ratio once it draws the screen again, so a screenshot is taken
+  // between the tries.
+  async waitForRedrawn(predicate, ...args) {
+    for (const deadline = Date.now() + kDeadline; !(await this.tab.evaluate(predicate, ...args));) {
+      if (Date.now() > deadline) throw new Error('the page did not follow the window in 60 s');
+      await this.tab.screenshot();
+    }
   }
 
   // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
   async clickContinue() {
-    await this.page.mouse.click(this.stage.left + 296 + 96, this.stage.top + 504 + 8);
+    const { x, y } = this.at(296 + 96, 504 + 8);
+    await this.tab.click(x, y);
+  }
+
+  // A tap of a finger there.
+  async tapContinue() {
+    const { x, y } = this.at(296 + 96, 504 + 8);
+    await this.tab.tap(x, y);
+  }
+
+  // A finger put down at (x, y) of the stage at 1:1 and drawn `length` CSS pixels towards the
+  // arrow key's direction in small moves, as a finger moves; `lift` false keeps it down.
+  async swipe(keyCode, { x = 400, y = 300, length = 60, lift = true } = {}) {
+    const [dx, dy] = { 37: [-1, 0], 38: [0, -1], 39: [1, 0], 40: [0, 1] }[keyCode];
+    const from = this.at(x, y);
+    await this.tab.touchStart(from.x, from.y);
+    for (let moved = 5; moved <= length; moved += 5) {
+      await this.tab.touchMove(from.x + dx * moved, from.y + dy * moved);
+    }
+    if (lift) await this.tab.touchEnd();
   }
 
   // out: what the controls show: each label's text and whether it is shown, the button, the focus.
   controls() {
-    return this.page.evaluate((labels) => {
+    return this.tab.evaluate((labels) => {
       const state = { labels: {} };
       for (const id of labels) {
         const label = document.getElementById(id);
@@ -131,13 +204,13 @@ export class GamePage {
 
   // out: the field's 5000 colours as the game reads them back, six hex digits each.
   async cells() {
-    const bytes = await this.page.evaluate(() => Module.cellColours());
+    const bytes = await this.tab.evaluate(() => Module.cellColours());
     return Buffer.from(bytes).toString('hex');
   }
 
   // out: the field canvas's backing store as RGB bytes, with its size.
   async fieldPixels() {
-    const { width, height, data } = await this.page.evaluate(() => {
+    const { width, height, data } = await this.tab.evaluate(() => {
       const canvas = document.getElementById('lbl1');
       const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       let text = '';
@@ -151,11 +224,13 @@ export class GamePage {
 
   // out: the stage as the screen shows it, in device pixels: rgb(x, y) with x, y in CSS pixels of
   // the stage times the device scale.
-  async screen() {
-    const png = await this.page.screenshot({
-      clip: { x: this.stage.left, y: this.stage.top, width: 801, height: 537 },
-      captureBeyondViewport: false,
-    });
-    return decodePng(Buffer.from(png));
+  screen() {
+    return this.tab.screenshot({ x: this.stage.left, y: this.stage.top, width: this.stage.width,
+      height: this.stage.height });
+  }
+
+  // out: the whole visible page as the screen shows it, one image pixel per device pixel.
+  wholeScreen() {
+    return this.tab.screenshot();
   }
 }

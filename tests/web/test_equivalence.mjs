@@ -34,7 +34,7 @@ test('the scripted game looks the same on the desktop window and on the page', a
   const expected = JSON.parse(await readFile(`${work}/checkpoints.json`, 'utf8'));
   const script = readScript(await readFile(process.env.GREVO_SCRIPT, 'utf8'));
 
-  const site = await openSite(process.env.GREVO_SITE);
+  const site = await openSite(process.env.GREVO_SITE, { engine: 'chromium' });
   try {
     const game = await GamePage.open(site.browser, site.server.url, { virtualTime: true });
     // The script's clock starts where Tmr1 started counting on the page.
@@ -70,7 +70,7 @@ test('the scripted game looks the same on the desktop window and on the page', a
       }
     }
     assert.equal(checkpoint, expected.length, 'both sides passed every checkpoint');
-    assert.deepEqual(game.errors, [], 'no error on the page');
+    assert.deepEqual(await game.errors(), [], 'no error on the page');
   } finally {
     await site.close();
   }

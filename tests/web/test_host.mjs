@@ -33,13 +33,13 @@ test('under the strict policy the page plays with no console message, at the roo
       face: [...document.fonts].map((face) => face.status),
     }));
     assert.equal(page.path, under);
-    assert.equal(page.stage, 'absolute', `${under}: the stylesheet applies`);
+    assert.equal(page.stage, 'fixed', `${under}: the stylesheet applies`);
     assert.equal(page.family, '"Grevo Labels", sans-serif', `${under}: the labels' face`);
     assert.deepEqual(page.face, ['loaded'], `${under}: the face loaded`);
     await game.press(39);
     await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
-    assert.deepEqual(game.messages, [], `${under}: console messages`);
-    assert.deepEqual(game.errors, [], `${under}: page errors`);
+    assert.deepEqual(await game.messages(), [], `${under}: console messages`);
+    assert.deepEqual(await game.errors(), [], `${under}: page errors`);
   }
 });
 
@@ -68,7 +68,7 @@ const kRefusals = [
 test('where the game cannot start, the page says why in one visible line', async () => {
   for (const [what, how, message] of kRefusals) {
     await serveSite(typeof how === 'function' ? { headers: how } : how);
-    const page = await site.browser.newPage();
+    const page = await site.browser.puppeteer.newPage();
     await page.setViewport({ width: 1000, height: 700 });
     await page.goto(site.server.url);
     // The sign says that no script runs only after a while, in case one is still on its way.

@@ -45,7 +45,8 @@ test('every screenshot of a straight run shows the line where the score says it 
     }
     // An obstacle may end the run early, but not before it has been seen for a while.
     assert.ok(seen.length >= 10, `only ${seen.length} screenshots in play: ${seen.join(' ')}`);
-    assert.equal(game.errors.length, 0, game.errors.join('\n'));
+    const errors = await game.errors();
+    assert.equal(errors.length, 0, errors.join('\n'));
   } finally {
     await site.close();
   }

@@ -10,11 +10,14 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { decodePng, openSite } from './browser.mjs';
+import { decodePng, kEngine, openSite } from './browser.mjs';
 import { kFacePath, missingCharacters, noInstalledFace, readFace } from './face.mjs';
 import { GamePage } from './gamepage.mjs';
 
 const kRepository = new URL('../../', import.meta.url);
+// WebKitWebDriver returns from a navigation only once the page has loaded: a page whose files
+// the server holds back cannot be looked at while it waits.
+const kWhileLoading = kEngine === 'webkit' && 'WebKit\'s driver waits for the whole load';
 const green = [0, 255, 0];
 const black = [0, 0, 0];
 const orange = [255, 128, 0];
@@ -44,7 +47,7 @@ after(async () => {
 });
 
 test('the stage is centred, black, and holds every control at its rectangle', async () => {
-  const layout = await game.page.evaluate(() => {
+  const layout = await game.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
     const controls = {};
     for (const element of document.getElementById('stage').children) {
@@ -82,7 +85,7 @@ test('the stage is centred, black, and holds every control at its rectangle', as
     // A hidden control has no box; its rectangle is read with it shown.
     if (shown) assert.deepEqual(layout.controls[id].rect, rect, `${id} rectangle`);
   }
-  const hiddenRects = await game.page.evaluate(() => {
+  const hiddenRects = await game.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
     const rects = {};
     for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Cmd1']) {
@@ -100,7 +103,7 @@ test('the stage is centred, black, and holds every control at its rectangle', as
 });
 
 test('the captions and colours are those of the window', async () => {
-  const labels = await game.page.evaluate(() =>
+  const labels = await game.evaluate(() =>
     [...document.querySelectorAll('.label')].map((label) => {
       const style = getComputedStyle(label);
       return [label.id, label.textContent, style.color, style.fontSize, style.textAlign,
@@ -120,7 +123,7 @@ test('the captions and colours are those of the window', async () => {
     ['Lblohje', 'Push any arrow key to start the game!', 'rgb(255, 128, 0)', '19px', 'center',
       ground],
   ]);
-  assert.equal(await game.page.evaluate(() => document.getElementById('Cmd1').textContent),
+  assert.equal(await game.evaluate(() => document.getElementById('Cmd1').textContent),
     'Continue');
 });
 
@@ -148,10 +151,12 @@ test('the screen shows the ring, the overlap of the cells and the message over t
 });
 
 test('the labels take the installed Lato Black Italic in place of the site\'s cut of it', async () => {
-  const face = await game.page.evaluate((facePath) => {
+  const face = await game.evaluate((facePath) => {
     const style = getComputedStyle(document.getElementById('Lblohje'));
     return {
-      faces: [...document.fonts].map((f) => [f.family, f.style, f.weight, f.status]),
+      // Firefox gives the family as the stylesheet quotes it.
+      faces: [...document.fonts].map((f) => [f.family.replaceAll('"', ''), f.style, f.weight,
+        f.status]),
       fetched: performance.getEntriesByType('resource').some((e) => e.name.endsWith(facePath)),
       family: style.fontFamily,
       weight: style.fontWeight,
@@ -162,13 +167,17 @@ test('the labels take the installed Lato Black Italic in place of the site\'s cu
   assert.equal(face.family, '"Grevo Labels", sans-serif');
   assert.equal(face.weight, '900');
   assert.equal(face.italic, 'italic');
-  assert.equal(face.fetched, false, 'Debian\'s fonts-lato is installed: nothing to download');
+  // WebKitGTK does not find the installed face by the names local() gives (fontconfig names its
+  // families Lato and Lato Black) and downloads the site's cut, which is drawn the same.
+  if (kEngine !== 'webkit') {
+    assert.equal(face.fetched, false, 'Debian\'s fonts-lato is installed: nothing to download');
+  }
 });
 
 test('the site\'s face is Lato cut to the captions\' characters, renamed, with its licence', async () => {
   const face = readFace(process.env.GREVO_SITE);
   // Every text the page can show from the start, hidden ones too, and any score or level.
-  const texts = await game.page.evaluate(() =>
+  const texts = await game.evaluate(() =>
     [...document.getElementById('stage').children].map((control) => control.textContent));
   texts.push(' -0123456789');
   assert.equal(missingCharacters(face, texts), '', 'characters missing from the face');
@@ -185,7 +194,7 @@ test('the site\'s face is Lato cut to the captions\' characters, renamed, with i
   assert.match(licence, /Open Font License/);
 });
 
-test('without an installed face the labels take the site\'s, served or as a file; the field does not wait for it', async () => {
+test('without an installed face the labels take the site\'s, served or as a file; the field does not wait for it', { skip: kWhileLoading }, async () => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   const bare = await openSite(process.env.GREVO_SITE, {
@@ -193,7 +202,7 @@ test('without an installed face the labels take the site\'s, served or as a file
     headers: (name) => (name === `/${kFacePath}` ? held.then(() => ({})) : {}),
   });
   try {
-    const page = await bare.browser.newPage();
+    const page = await bare.browser.puppeteer.newPage();
     await page.setViewport({ width: 1001, height: 705 });
     page.goto(bare.server.url);
     await page.waitForFunction(() => performance.getEntriesByName('grevo field drawn').length > 0,
@@ -221,9 +230,9 @@ test('without an installed face the labels take the site\'s, served or as a file
     assert.deepEqual(face, { status: ['loaded'], fetched: true });
     const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
     const local = await GamePage.open(bare.browser, index);
-    assert.deepEqual(await local.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+    assert.deepEqual(await local.evaluate(() => [...document.fonts].map((f) => f.status)),
       ['loaded'], 'opened as a file, the face comes from the folder');
-    assert.deepEqual(local.messages, []);
+    assert.deepEqual(await local.messages(), []);
   } finally {
     release();
     await bare.close();
@@ -237,7 +246,7 @@ test('where the site\'s face cannot be had, the captions show in another', async
   });
   try {
     const game = await GamePage.open(bare.browser, bare.server.url, { width: 1001, height: 705 });
-    assert.deepEqual(await game.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+    assert.deepEqual(await game.evaluate(() => [...document.fonts].map((f) => f.status)),
       ['error']);
     const orangePixels = messagePixels((await game.screen()).rgb);
     assert.ok(orangePixels > 500, `the message shows (${orangePixels} px)`);
@@ -246,14 +255,14 @@ test('where the site\'s face cannot be had, the captions show in another', async
   }
 });
 
-test('the loading sign shows until the game has made its stage', async () => {
+test('the loading sign shows until the game has made its stage', { skip: kWhileLoading }, async () => {
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   const slow = await openSite(process.env.GREVO_SITE, {
     headers: (name) => (name === '/grevo.js' ? held.then(() => ({})) : {}),
   });
   try {
-    const page = await slow.browser.newPage();
+    const page = await slow.browser.puppeteer.newPage();
     await page.setViewport({ width: 1000, height: 700 });
     page.goto(slow.server.url);
     const sign = () => page.evaluate(() => {
@@ -284,29 +293,31 @@ test('the loading sign shows until the game has made its stage', async () => {
 });
 
 test('the page is called "Grevo", shows the game\'s icon and gives the focus to the key surface', async () => {
-  assert.equal(await game.page.title(), 'Grevo');
-  const iconPath = await game.page.evaluate(() =>
+  assert.equal(await game.tab.title(), 'Grevo');
+  const iconPath = await game.evaluate(() =>
     new URL(document.querySelector('link[rel="icon"]').href).pathname);
   const served = Buffer.from(await (await fetch(new URL(iconPath, site.server.url))).arrayBuffer());
   assert.ok(served.equals(await readFile(new URL('data/icons/grevo.ico', kRepository))),
     'the favicon is the window\'s icon');
   assert.equal((await game.controls()).focus, 'Pic1');
-  assert.deepEqual(game.errors, []);
+  assert.equal(await game.evaluate(() => document.getElementById('hint')), null,
+    'no hint of swipes without a touch screen');
+  assert.deepEqual(await game.errors(), []);
 });
 
 test('opened as a file, with no server, the page draws the field in its face and plays', async () => {
   const index = pathToFileURL(path.resolve(process.env.GREVO_SITE, 'index.html')).href;
   const local = await GamePage.open(site.browser, index);
   try {
-    assert.deepEqual(await local.page.evaluate(() => [...document.fonts].map((f) => f.status)),
+    assert.deepEqual(await local.evaluate(() => [...document.fonts].map((f) => f.status)),
       ['loaded'], 'the labels\' face');
     const cells = Buffer.from(await local.cells(), 'hex');
     assert.deepEqual([...cells.subarray(0, 3)], green, 'the ring is drawn');
     await local.press(39);
     await local.waitFor(() => !document.getElementById('Lblscore1').hidden);
-    assert.deepEqual(local.errors, []);
-    assert.deepEqual(local.messages, []);
+    assert.deepEqual(await local.errors(), []);
+    assert.deepEqual(await local.messages(), []);
   } finally {
-    await local.page.close();
+    await local.close();
   }
 });

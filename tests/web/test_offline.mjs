@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
-import { launch, serve } from './browser.mjs';
+import { launchEngine, serve } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
 
 const kRepository = fileURLToPath(new URL('../../', import.meta.url));
@@ -22,6 +22,7 @@ let scratch;
 let site;
 let server;
 let browser;
+let devtools;
 let url;
 let game;
 // The paths the server was asked for.
@@ -57,13 +58,19 @@ async function rebuild(dir) {
     '-P', path.join(kRepository, 'web/keep.cmake')]);
 }
 
+// The game, with a DevTools session of its own through which the network goes and comes back.
+async function openGame() {
+  game = await GamePage.open(browser, url);
+  devtools = await game.tab.devtools();
+}
+
 async function setOnline(online) {
   if (online) {
     server = await serve(scratch, { port: Number(new URL(server.url).port), requests });
   } else {
     await server.close();
   }
-  await game.devtools.send('Network.emulateNetworkConditions',
+  await devtools.send('Network.emulateNetworkConditions',
     { offline: !online, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 }
 
@@ -136,8 +143,8 @@ before(async () => {
   await cp(process.env.GREVO_SITE, site, { recursive: true });
   server = await serve(scratch, { requests });
   url = `${server.url}games/grevo/`;
-  browser = await launch();
-  game = await GamePage.open(browser, url);
+  browser = await launchEngine('chromium');
+  await openGame();
 });
 
 after(async () => {
@@ -172,7 +179,7 @@ test('after one visit, with the network gone, a reload plays a whole session fro
   await game.waitFor(() => document.getElementById('Cmd1').hidden);
   await game.press(40);
   await game.waitFor(cellIs, kStartCell + 200, '00ff00');
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });
 
 let second;
@@ -187,7 +194,7 @@ test('a rebuild reaches the next visit with the network on, whole', async () => 
   assert.deepEqual(await game.page.evaluate(() =>
     [document.querySelector('meta[name="grevo-build"]')?.content, globalThis.grevoBuild]),
   ['2', 2], 'the changed page and script');
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
   // The page had the browser install the new build beside the old one, for the visits to come.
   await game.waitFor(async () =>
     (await navigator.serviceWorker.getRegistration()).waiting !== null);
@@ -204,9 +211,9 @@ test('with the network gone before the new build takes over, the old one plays w
 });
 
 test('once no page of the old build is open, the new one is kept whole and the old one dropped', async () => {
-  await game.page.close();
+  await game.close();
   requests.length = 0;
-  game = await GamePage.open(browser, url);
+  await openGame();
   await whenWorkerActive();
   assert.deepEqual(Object.values(await keptBuilds()), [[...second.keys()].sort()],
     'the new build alone is kept');
@@ -217,5 +224,5 @@ test('once no page of the old build is open, the new one is kept whole and the o
   const got = await filesOfVisit(() => game.page.reload());
   assertWhole(got, second, 'offline with the new build kept');
   assert.equal(await game.page.evaluate(() => globalThis.grevoBuild), 2);
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });

@@ -2,11 +2,13 @@
 // each step awaited on what the page shows: keys that do not steer change nothing, an arrow
 // starts the line and steers it, a crash turns every green cell red, "Continue" takes a mouse
 // click only when shown, keys pressed while the key surface is disabled are lost, and after the
-// click the keys reach the game without another one.
+// click the keys reach the game without another one. In windows smaller than the stage, the
+// stage shrinks to fit and the same holds.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
+import { fitProblems, pageGeometry } from './crisp.mjs';
 
 const kLeft = 37;
 const kUp = 38;
@@ -51,9 +53,11 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   assert.deepEqual(await game.controls(), atLoad.controls, 'nothing changed on screen');
   assert.equal(await game.cells(), atLoad.cells);
 
-  await game.press(kRight);
+  // The arrow acts as it goes down, before it is let go.
+  await game.hold(kRight);
   let controls = await game.controls();
   assert.equal(controls.labels.Lblohje.shown, false, 'the first arrow hides the message');
+  await game.release(kRight);
   await game.waitFor(cellIs, kStartCell + 3, '00ff00');
   controls = await game.controls();
   for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2']) {
@@ -63,7 +67,7 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
 
   await game.press(kDown);
   // Down turns the line: the cell below the head at the key fills.
-  const head = await game.page.evaluate((start) => {
+  const head = await game.evaluate((start) => {
     const cells = Module.cellColours();
     let column = 1;
     while (cells[3 * (start + column) + 1] === 255) ++column;
@@ -101,25 +105,38 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   await game.press(kDown);
   await game.waitFor(cellIs, kStartCell + 200, '00ff00');
   assert.equal((await game.controls()).labels.Lblohje.shown, false);
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });
 
-test('in a browser window smaller than the stage the arrows steer and never scroll the page', async () => {
-  const small = await GamePage.open(site.browser, site.server.url, { width: 600, height: 400 });
-  try {
-    const room = await small.page.evaluate(() => [
-      document.documentElement.scrollWidth - innerWidth,
-      document.documentElement.scrollHeight - innerHeight,
-    ]);
-    assert.ok(room[0] > 0 && room[1] > 0, `the page can scroll (${room})`);
-    // Each of them would scroll a page that let it.
-    for (const key of [kDown, kRight, kUp, kLeft]) {
-      await small.press(key);
+// The windows: a small one, one a pixel narrower than the stage, and a browser on a 1024 × 600
+// screen, where "Continue" lies below the window's edge unless the stage shrinks.
+for (const [width, height] of [[600, 400], [800, 600], [1024, 487]]) {
+  test(`in a browser window of ${width} × ${height} the stage shrinks to fit, the arrows steer ` +
+      'and never scroll the page, and "Continue" can be clicked', async () => {
+    const small = await GamePage.open(site.browser, site.server.url, { width, height });
+    try {
+      assert.deepEqual(fitProblems(await small.evaluate(pageGeometry)), []);
+      assert.deepEqual(await small.evaluate(() => [
+        document.documentElement.scrollWidth - innerWidth,
+        document.documentElement.scrollHeight - innerHeight,
+      ]), [0, 0], 'nothing lies beyond the window');
+      // Each of them would scroll a page that let it; the last one runs the line into the wall.
+      for (const key of [kDown, kRight, kUp, kLeft]) {
+        await small.press(key);
+      }
+      await small.waitFor(() => !document.getElementById('Cmd1').hidden);
+      assert.deepEqual(await small.evaluate(() => [scrollX, scrollY]), [0, 0]);
+      const button = await small.evaluate(() => {
+        const box = document.getElementById('Cmd1').getBoundingClientRect();
+        return [box.left, box.top, box.right, box.bottom];
+      });
+      assert.ok(button[0] >= 0 && button[1] >= 0 && button[2] <= width && button[3] <= height,
+        `"Continue" at ${button} lies inside the window`);
+      await small.clickContinue();
+      assert.equal((await small.controls()).labels.Lblohje.shown, true, 'the click started anew');
+      assert.deepEqual(await small.errors(), []);
+    } finally {
+      await small.close();
     }
-    await small.waitFor(() => !document.getElementById('Lblscore1').hidden);
-    assert.deepEqual(await small.page.evaluate(() => [scrollX, scrollY]), [0, 0]);
-    assert.deepEqual(small.errors, []);
-  } finally {
-    await small.page.close();
-  }
-});
+  });
+}

@@ -1,62 +1,97 @@
-// The field stays crisp at every device pixel ratio: the stage sits on whole device pixels, the
-// canvas's backing store has the device pixels of its box one to one, and every device pixel of
-// the field shows exactly the colour of the cell on top there (no seam, no blur), at ratios 1,
-// 1.25, 1.5 and 2. The field shows a wreck, so red and black cells meet in both directions.
-import { test } from 'node:test';
+// The field stays crisp at every device pixel ratio and in every window: the stage sits on whole
+// device pixels, at 1:1 where it fits and else scaled down to fit, the canvas's backing store has
+// the device pixels of its box one to one, and every device pixel of the field shows exactly the
+// colour of the cell on top there (no seam, no blur). The ratios are those of the browsers' zoom
+// levels; the small windows shrink the stage. A change of the ratio alone, as when the window is
+// moved to another screen, refits the field too. The field shows a wreck, so red and black cells
+// meet in both directions.
+import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite } from './browser.mjs';
+import { kEngine, openSite, scaleAvailable } from './browser.mjs';
 import { GamePage } from './gamepage.mjs';
+import { assertFitsCrisp } from './crisp.mjs';
 
 // A browser window whose middle falls between two pixels: the stage must still sit on whole
 // device pixels.
 const kViewport = { width: 1000, height: 701 };
 
-for (const scale of [1, 1.25, 1.5, 2]) {
-  test(`every device pixel of the field shows the cell on top there at ratio ${scale}`, async () => {
-    const site = await openSite(process.env.GREVO_SITE);
+let site;
+
+before(async () => {
+  site = await openSite(process.env.GREVO_SITE);
+});
+
+after(async () => {
+  await site?.close();
+});
+
+// Three cells to the right, then back into the trail: a red wreck inside the field.
+async function crash(game) {
+  await game.press(39);
+  await game.waitFor(() => Module.cellColours()[3 * 2418 + 1] === 255);
+  await game.press(37);
+  await game.waitFor(() => !document.getElementById('Cmd1').hidden);
+}
+
+// 67 % is 2/3 in Chromium and 0.67 in Firefox.
+const kWindows = [
+  ...[2 / 3, 0.67, 0.8, 0.9, 1, 1.1, 1.25, 1.5, 1.75, 2, 3]
+    .map((scale) => ({ ...kViewport, scale })),
+  { width: 600, height: 400, scale: 1.5 },
+  { width: 800, height: 600, scale: 1 },
+  { width: 1024, height: 487, scale: 1.1 },
+  { width: 500, height: 900, scale: 2 },
+];
+
+for (const size of kWindows) {
+  const skip = !scaleAvailable(kEngine, size.scale) && `${kEngine} cannot show ratio ${size.scale}`;
+  test(`every device pixel of the field shows the cell on top there in ${size.width} × ` +
+      `${size.height} at ratio ${size.scale}`, { skip }, async () => {
+    const game = await GamePage.open(site.browser, site.server.url, size);
     try {
-      const game = await GamePage.open(site.browser, site.server.url,
-        { ...kViewport, scale });
-      for (const corner of [game.stage.left, game.stage.top]) {
-        assert.ok(Number.isInteger(corner * scale), `the stage's corner ${corner} on a device pixel`);
-      }
-      // Three cells to the right, then back into the trail: a red wreck inside the field.
-      await game.press(39);
-      await game.waitFor(() => Module.cellColours()[3 * 2418 + 1] === 255);
-      await game.press(37);
-      await game.waitFor(() => !document.getElementById('Cmd1').hidden);
-
-      const canvas = await game.page.evaluate(() => {
-        const canvas = document.getElementById('lbl1');
-        const box = canvas.getBoundingClientRect();
-        return { store: [canvas.width, canvas.height], box: [box.width, box.height] };
-      });
-      assert.deepEqual(canvas.store, canvas.box.map((side) => side * scale),
-        'the backing store has the device pixels of the box, one to one');
-      assert.ok(canvas.box[0] >= 801 && canvas.box[1] >= 401, 'the box covers the field');
-
-      const cells = Buffer.from(await game.cells(), 'hex');
-      const screen = await game.screen();
-      const fieldTop = Math.round(88 * scale);
-      let wrong = 0;
-      let firstWrong = '';
-      for (let y = fieldTop; y < Math.floor(489 * scale); ++y) {
-        for (let x = 0; x < Math.floor(801 * scale); ++x) {
-          // The cell on top at the pixel's centre: of two overlapping cells the higher index.
-          const fieldX = (x + 0.5) / scale;
-          const fieldY = (y + 0.5) / scale - 88;
-          const cell = Math.min(49, Math.floor(fieldY / 8)) * 100 + Math.min(99, Math.floor(fieldX / 8));
-          const want = [...cells.subarray(3 * cell, 3 * cell + 3)];
-          const got = screen.rgb(x, y);
-          if (got[0] !== want[0] || got[1] !== want[1] || got[2] !== want[2]) {
-            if (++wrong === 1) firstWrong = `(${x}, ${y}) shows ${got}, cell ${cell} is ${want}`;
-          }
-        }
-      }
-      assert.equal(wrong, 0, `device pixels off their cell's colour, first ${firstWrong}`);
-      assert.deepEqual(game.errors, []);
+      await crash(game);
+      await assertFitsCrisp(game);
+      assert.deepEqual(await game.errors(), []);
     } finally {
-      await site.close();
+      await game.close();
+    }
+  });
+}
+
+// A window moved to another screen: the ratio before and after, in a window that fits the stage
+// at 1:1 and in one that shrinks it.
+const kMoves = [
+  [{ ...kViewport, scale: 1 }, 1.75],
+  [{ width: 600, height: 400, scale: 3 }, 1.25],
+];
+
+// WebKitGTK takes its ratio from GTK once, as it starts.
+const kRatioFixed = kEngine === 'webkit' && 'WebKitGTK keeps the ratio it started with';
+
+for (const [from, to] of kMoves) {
+  test(`a change of the ratio from ${from.scale} to ${to} in ${from.width} × ${from.height} ` +
+      'without a resize refits the field crisp', { skip: kRatioFixed }, async () => {
+    const game = await GamePage.open(site.browser, site.server.url, from);
+    try {
+      await crash(game);
+      await game.evaluate(() => {
+        window.grevoResized = false;
+        window.addEventListener('resize', () => { window.grevoResized = true; });
+      });
+      await game.tab.setViewport({ width: from.width, height: from.height, scale: to });
+      const refitted = (ratio) => {
+        const canvas = document.getElementById('lbl1');
+        return devicePixelRatio === ratio &&
+          Math.abs(canvas.getBoundingClientRect().width * ratio - canvas.width) < 0.05;
+      };
+      await game.waitForRedrawn(refitted, to);
+      assert.equal(await game.evaluate(() => window.grevoResized), false,
+        'the window was not resized');
+      await game.measureStage();
+      await assertFitsCrisp(game);
+      assert.deepEqual(await game.errors(), []);
+    } finally {
+      await game.close();
     }
   });
 }

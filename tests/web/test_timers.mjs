@@ -19,7 +19,7 @@ afterEach(async () => {
 });
 
 async function open(options) {
-  site = await openSite(process.env.GREVO_SITE);
+  site = await openSite(process.env.GREVO_SITE, { engine: 'chromium' });
   return GamePage.open(site.browser, site.server.url, options);
 }
 
@@ -74,7 +74,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   await game.press(39);
   const start = await game.now();
   for (let advance = 1; advance <= 1000; ++advance) {
-    const cells = await game.page.evaluate(() => Module.cellColours());
+    const cells = await game.evaluate(() => Module.cellColours());
     let best = null;
     for (let d = 0; d < 4; ++d) {
       if (advance > 1 && (d + 2) % 4 === direction) continue;
@@ -132,7 +132,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   const cells = Buffer.from(await game.cells(), 'hex');
   assert.equal(cells[3 * (kStartCell + 100) + 1], 255, 'the line goes on from the start cell');
   assert.equal(await score(game), 1001);
-  assert.deepEqual(game.errors, []);
+  assert.deepEqual(await game.errors(), []);
 });
 
 test('after the page was held up for two seconds, the missed ticks are not made up', async () => {
@@ -141,7 +141,7 @@ test('after the page was held up for two seconds, the missed ticks are not made 
   await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
   // Two seconds owe forty ticks. The overdue tick comes first once the page is free again, then
   // the next a whole interval later, so two hops through the event loop see at most one.
-  const [before, after] = await game.page.evaluate(async () => {
+  const [before, after] = await game.evaluate(async () => {
     const text = () => Number(document.getElementById('Lblscore2').textContent);
     const end = performance.now() + 2000;
     while (performance.now() < end) {

@@ -1,12 +1,13 @@
 // Takes the README's pictures of the game in a browser with the browser tests' own Chromium: the
 // page in a tab in play, after a scripted way round the field with its trail, obstacles and
-// score, run in DevTools' virtual time from its first moment so that every run draws the same
-// picture; and the game's start screen in an app window, Chromium's app mode, which has no
+// score, in a desktop browser's tab and on a phone in landscape, where the stage is shrunk to
+// fit, run in DevTools' virtual time from its first moment so that every run draws the same
+// pictures; and the game's start screen in an app window, Chromium's app mode, which has no
 // browser bars and the display mode of an installed app (headless Chromium installs no app).
 //
 // Usage: node tools/screenshots/web_screenshot.mjs SITE_DIR OUT_DIR
-// writes OUT_DIR/screenshot-web.png and OUT_DIR/screenshot-app.png, with the browser driver that
-// GREVO_NODE_MODULES names, as a native build installs it
+// writes OUT_DIR/screenshot-web.png, OUT_DIR/screenshot-phone.png and OUT_DIR/screenshot-app.png,
+// with the browser driver that GREVO_NODE_MODULES names, as a native build installs it
 // (build/default/tests/web/driver/node_modules).
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -31,9 +32,9 @@ if (!site || !out) {
   process.exit(2);
 }
 
-const served = await openSite(site);
-try {
-  const game = await GamePage.open(served.browser, served.server.url, { virtualTime: true });
+// out: the page in `browser`, opened with `screen`, after the scripted way.
+async function play(browser, url, screen) {
+  const game = await GamePage.open(browser, url, { ...screen, virtualTime: true });
   const isGreen = (cells, cell) => cells[3 * cell] === 0 && cells[3 * cell + 1] === 255;
   let head = kStartCell;
   let facing = null;
@@ -50,7 +51,7 @@ try {
   };
   for (const [direction, count] of kWay) {
     for (let i = 0; i < count; ++i) {
-      const cells = await game.page.evaluate(() => Module.cellColours());
+      const cells = await game.evaluate(() => Module.cellColours());
       if (isGreen(cells, head + direction[1])) {
         // An obstacle right ahead: one step aside, the clockwise side when it is free.
         const turn = kClockwise.indexOf(direction);
@@ -62,14 +63,22 @@ try {
     }
   }
   if (!(await game.controls()).labels.Lblscore1.shown ||
-      !(await game.page.evaluate(() => document.getElementById('Cmd1').hidden))) {
+      !(await game.evaluate(() => document.getElementById('Cmd1').hidden))) {
     throw new Error('the scripted game crashed; change its way');
   }
-  const png = await game.page.screenshot({
-    clip: { x: game.stage.left, y: game.stage.top, width: 801, height: 537 },
-  });
+  return game;
+}
+
+const served = await openSite(site, { engine: 'chromium' });
+try {
   await mkdir(out, { recursive: true });
-  await writeFile(path.join(out, 'screenshot-web.png'), png);
+  const tab = await play(served.browser, served.server.url, {});
+  await writeFile(path.join(out, 'screenshot-web.png'), await tab.page.screenshot({
+    clip: { x: tab.stage.left, y: tab.stage.top, width: 801, height: 537 },
+  }));
+  const phone = await play(served.browser, served.server.url,
+    { width: 844, height: 390, scale: 2, touch: true });
+  await writeFile(path.join(out, 'screenshot-phone.png'), await phone.page.screenshot());
 } finally {
   await served.close();
 }

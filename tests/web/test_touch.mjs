@@ -1,0 +1,221 @@
+// A phone plays the whole game by touch: the page is laid out for the phone's own width, the
+// stage fits its screen in either orientation and stays crisp, a swipe on the stage is an arrow
+// key (it starts the game and steers, counted while the finger is still moving), a tap on the
+// field steers nothing, swipes after a crash are lost, a tap on "Continue" clicks it, and the
+// swipes after it start the next game. No gesture scrolls, zooms or selects the page. The labels
+// scale with the stage in their own face, and beside the stage a hint says how to steer. In every
+// engine whose driver can touch the page.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { kEngine, openSite, touchAvailable } from './browser.mjs';
+import { missingCharacters, readFace } from './face.mjs';
+import { GamePage } from './gamepage.mjs';
+import { assertFitsCrisp, fitProblems, pageGeometry } from './crisp.mjs';
+
+const kLeft = 37;
+const kUp = 38;
+const kRight = 39;
+const kDown = 40;
+const kStartCell = 2415;
+
+let site;
+
+before(async () => {
+  if (touchAvailable(kEngine)) site = await openSite(process.env.GREVO_SITE);
+});
+
+after(async () => {
+  await site?.close();
+});
+
+// In the page: whether the cell is green.
+function isGreen(cell) {
+  const c = Module.cellColours();
+  return c[3 * cell] === 0 && c[3 * cell + 1] === 255;
+}
+
+// In the page: the head of a line that has run right from `start`.
+function headRightOf(start) {
+  const cells = Module.cellColours();
+  let column = 1;
+  while (cells[3 * (start + column) + 1] === 255) ++column;
+  return start + column - 1;
+}
+
+// A tap that comes while the browser still carries the last swipe on (its fling) only stops that,
+// as on a real phone: the player taps again.
+async function tapContinue(phone) {
+  for (let taps = 1; !(await phone.controls()).labels.Lblohje.shown; ++taps) {
+    assert.ok(taps <= 50, '"Continue" took no tap');
+    await phone.tapContinue();
+  }
+}
+
+const skip = !touchAvailable(kEngine) && `${kEngine}'s driver cannot touch the page`;
+const kShowsTouchScreen = kEngine === 'chromium';
+
+// out: how far the page has been scrolled or zoomed, and what is selected on it.
+function untouched() {
+  return { scroll: [scrollX, scrollY], zoom: visualViewport.scale,
+    selected: getSelection().toString() };
+}
+
+const kPhones = [
+  { name: 'a phone in landscape', width: 844, height: 390, scale: 3 },
+  { name: 'a phone in portrait', width: 390, height: 844, scale: 3 },
+  { name: 'a small phone in portrait', width: 375, height: 667, scale: 2 },
+];
+
+for (const { name, ...screen } of kPhones) {
+  test(`on ${name} (${screen.width} × ${screen.height} at ratio ${screen.scale}) a whole ` +
+      'session plays by swipes and a tap', { skip }, async () => {
+    const phone = await GamePage.open(site.browser, site.server.url, { ...screen, touch: true });
+    try {
+      const geometry = await phone.evaluate(pageGeometry);
+      assert.deepEqual(geometry.view, [screen.width, screen.height],
+        'the page is laid out for the phone\'s width');
+      assert.deepEqual(fitProblems(geometry), []);
+      const looks = await phone.evaluate(() => {
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        const hint = document.getElementById('hint');
+        const box = hint?.getBoundingClientRect();
+        const label = getComputedStyle(document.getElementById('Lblohje'));
+        return {
+          scale: stage.width / 801,
+          message: [parseFloat(label.fontSize), label.fontFamily, label.fontStyle],
+          hint: hint && { text: hint.textContent, shown: !hint.hidden,
+            overStage: box.left < stage.right && box.right > stage.left &&
+              box.top < stage.bottom && box.bottom > stage.top,
+            inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth &&
+              box.bottom <= innerHeight },
+        };
+      });
+      assert.ok(Math.abs(looks.message[0] - 19 * looks.scale) < 0.01,
+        `the message's ${looks.message[0]} px scale with the stage (${looks.scale})`);
+      assert.deepEqual(looks.message.slice(1), ['"Grevo Labels", sans-serif', 'italic'],
+        'the message keeps its face');
+      // Headless Firefox takes the driver's touches but shows the page no touch screen (no coarse
+      // pointer, no touch points), so there the page has no cause to show the hint.
+      if (kShowsTouchScreen) {
+        assert.deepEqual(looks.hint,
+          { text: 'Swipe to steer', shown: true, overStage: false, inView: true });
+        assert.equal(missingCharacters(readFace(process.env.GREVO_SITE), [looks.hint.text]), '',
+          'the hint\'s characters are in the labels\' face');
+      }
+      const atLoad = await phone.cells();
+
+      // A finger put down and lifted almost where it was is no swipe.
+      await phone.swipe(kRight, { length: 5 });
+      assert.equal((await phone.controls()).labels.Lblohje.shown, true, 'a tap starts nothing');
+      assert.equal(await phone.cells(), atLoad);
+
+      // The swipe counts before the finger lifts.
+      await phone.swipe(kRight, { lift: false });
+      await phone.waitFor(() => document.getElementById('Lblohje').hidden);
+      await phone.tab.touchEnd();
+      await phone.waitFor(isGreen, kStartCell + 3);
+
+      // Down, then up into the trail: the crash.
+      await phone.swipe(kDown, { x: 600, y: 150 });
+      const head = await phone.evaluate(headRightOf, kStartCell);
+      await phone.waitFor(isGreen, head + 200);
+      await phone.swipe(kUp, { x: 100, y: 450 });
+      await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
+      await assertFitsCrisp(phone);
+
+      // Crashed: swipes are lost, and one along "Continue" is no tap of it.
+      const wreck = await phone.cells();
+      await phone.swipe(kLeft);
+      await phone.swipe(kRight);
+      await phone.swipe(kRight, { x: 300, y: 512, length: 40 });
+      assert.equal(await phone.cells(), wreck);
+      assert.equal((await phone.controls()).button, true, '"Continue" is still shown');
+
+      await tapContinue(phone);
+      const controls = await phone.controls();
+      assert.equal(controls.button, false, 'the tap clicked "Continue"');
+      assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
+      assert.equal(controls.labels.Lblohje.shown, true);
+
+      await phone.swipe(kLeft);
+      await phone.waitFor(isGreen, kStartCell - 1);
+      assert.deepEqual(await phone.evaluate(untouched),
+        { scroll: [0, 0], zoom: 1, selected: '' });
+      assert.deepEqual(await phone.errors(), []);
+    } finally {
+      await phone.close();
+    }
+  });
+}
+
+// A finger drawn right and then down without lifting turns the line twice, at the corner.
+test('a swipe round a corner steers twice without the finger lifting', { skip }, async () => {
+  const phone = await GamePage.open(site.browser, site.server.url,
+    { ...kPhones[0], touch: true });
+  try {
+    await phone.swipe(kRight, { lift: false });
+    await phone.waitFor(isGreen, kStartCell + 2);
+    const at = phone.at(400, 300);
+    for (let moved = 5; moved <= 60; moved += 5) {
+      await phone.tab.touchMove(at.x + 60, at.y + moved);
+    }
+    const head = await phone.evaluate(headRightOf, kStartCell);
+    await phone.waitFor(isGreen, head + 100);
+    await phone.tab.touchEnd();
+    assert.deepEqual(await phone.errors(), []);
+  } finally {
+    await phone.close();
+  }
+});
+
+// Turned over, the phone's screen has another shape: the stage is fitted to it again, crisp.
+test('turning a phone from landscape to portrait and back refits the stage', { skip }, async () => {
+  const landscape = kPhones[0];
+  const phone = await GamePage.open(site.browser, site.server.url, { ...landscape, touch: true });
+  try {
+    await phone.swipe(kRight);
+    await phone.waitFor(isGreen, kStartCell + 3);
+    await phone.swipe(kLeft);
+    await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
+    for (const [width, height] of [[landscape.height, landscape.width],
+      [landscape.width, landscape.height]]) {
+      await phone.tab.setViewport({ width, height, scale: landscape.scale, touch: true });
+      await phone.waitForRedrawn((w) => {
+        const stage = document.getElementById('stage').getBoundingClientRect();
+        return innerWidth === w && stage.right <= innerWidth && stage.bottom <= innerHeight &&
+          Math.abs(stage.width - Math.min(innerWidth, innerHeight * 801 / 537)) < 1;
+      }, width);
+      await assertFitsCrisp(phone);
+    }
+    assert.deepEqual(await phone.errors(), []);
+  } finally {
+    await phone.close();
+  }
+});
+
+// A touch screen as large as a desktop's, where the stage stays at 1:1: long, quick swipes across
+// the field play a session, and a tap on "Continue" the next.
+test('on a large touch screen long swipes play a session and a tap starts again', { skip }, async () => {
+  const game = await GamePage.open(site.browser, site.server.url, { touch: true });
+  try {
+    assert.equal(game.stage.scale, 1);
+    const swipe = (keyCode) => game.swipe(keyCode, { x: 400, y: 288, length: 120 });
+    await swipe(kRight);
+    await game.waitFor(isGreen, kStartCell + 1);
+    assert.equal((await game.controls()).labels.Lblohje.shown, false, 'the swipe hid the message');
+    await swipe(kDown);
+    const head = await game.evaluate(headRightOf, kStartCell);
+    await game.waitFor(isGreen, head + 100);
+    await swipe(kUp);
+    await game.waitFor(() => !document.getElementById('Cmd1').hidden);
+    await tapContinue(game);
+    const controls = await game.controls();
+    assert.equal(controls.button, false, 'the tap clicked "Continue"');
+    assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
+    await swipe(kDown);
+    await game.waitFor(isGreen, kStartCell + 100);
+    assert.deepEqual(await game.errors(), []);
+  } finally {
+    await game.close();
+  }
+});
