@@ -37,9 +37,17 @@ function median(values) {
 
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 
-// A fresh page, as a player's first visit: no cache, and the server sends nothing cacheable.
+// A fresh page, as a player's first visit: a browser context of its own, so that no worker an
+// earlier load registered answers it, no cache, and the server sends nothing cacheable. Closing
+// the page closes its context.
 async function newPage(browser) {
-  const page = await browser.newPage();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await context.close();
+  };
   await page.setCacheEnabled(false);
   await page.setViewport({ width: 1000, height: 700 });
   return page;
