@@ -95,17 +95,26 @@ void frmgrevo::centreOnScreen() {
     if (QGuiApplication::platformName().startsWith("wayland")) {
         return;
     }
-    // Under an X11 window manager the frame is known only once it has been asked for; where it
-    // cannot be, the client area stands for the whole window.
-    const QMargins frame = frameExtentsBeforeMapping(*this).value_or(QMargins());
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
-    const QRect placed = centredFrame(size().grownBy(frame), screen->availableGeometry());
-    // The client area's own place, so that the frame lands where it was planned whether or not Qt
-    // has learnt the frame's size yet.
-    setGeometry(placed.marginsRemoved(frame));
+    const QRect available = screen->availableGeometry();
+    const auto placeFrame = [this, available](QMargins frame) {
+        const QRect placed = centredFrame(size().grownBy(frame), available);
+        // The client area's own place, so that the frame lands where it was planned whether or
+        // not Qt has learnt the frame's size yet.
+        setGeometry(placed.marginsRemoved(frame));
+    };
+    // Under an X11 window manager the frame is known before mapping only where the window manager
+    // answers when asked. Where it does not, the client area stands for the whole window until
+    // the window manager frames it as it maps it; the window then moves once, at once, so that
+    // the frame is centred before the game has drawn anything in it.
+    const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this);
+    placeFrame(frame.value_or(QMargins()));
+    if (!frame) {
+        onceFramed(*this, placeFrame);
+    }
 }
 
 }  // namespace grevo

@@ -1,8 +1,11 @@
-// The size of the frame an X11 window manager will put around a window, known before it is mapped.
+// The size of the frame an X11 window manager puts around a window: asked for before the window
+// is mapped, or learnt as the window manager frames it.
 #include "x11frame.h"
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
@@ -10,8 +13,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
-#include <thread>
+#include <utility>
+
+// Last: Xlib's macros (None, Bool, Status) would clash with names in the headers above.
+#include <X11/Xlib.h>
 
 namespace grevo {
 
@@ -19,16 +26,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Long enough for a window manager on a loaded machine; only reached when one that claims to
-// answer the request has gone away and left its claim on the root window.
-constexpr auto kAnswerDeadline = 2s;
-constexpr auto kPollInterval = 1ms;
+// Window managers that answer do so within a millisecond or two (openbox: 1.2 ms). Some list the
+// request and never answer it for a window that is not mapped yet (fluxbox); every start waits
+// this long there, so it is kept far below what a player could notice. An answer that comes
+// later still places the frame, through onceFramed.
+constexpr auto kAnswerDeadline = 6ms;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+struct Disconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -44,7 +56,7 @@ ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_wi
         connection, xcb_get_property(connection, 0, window, name, type, 0, longs), nullptr));
 }
 
-bool windowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
+bool windowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     const auto list = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
     if (!list || list->format != 32) {
@@ -55,54 +67,151 @@ bool windowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_a
     return std::find(atoms, atoms + count, request) != atoms + count;
 }
 
-}  // namespace
+// out: the widths in _NET_FRAME_EXTENTS of `window`, in the window's scaled pixels; nothing while
+// the window manager has set none.
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, QWidget& window,
+                                     xcb_atom_t extents) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto answer = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
+    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16) {
+        return std::nullopt;
+    }
+    const auto* widths = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    // The window manager counts the server's pixels; Qt's geometry is in scaled ones.
+    const qreal ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](std::uint32_t width) {
+        return qRound(static_cast<qreal>(width) / ratio);
+    };
+    // The property holds left, right, top, bottom.
+    return QMargins(scaled(widths[0]), scaled(widths[2]), scaled(widths[1]), scaled(widths[3]));
+}
 
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
+bool isNewValueOf(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t name) {
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    return change.window == window && change.atom == name && change.state == XCB_PROPERTY_NEW_VALUE;
+}
+
+// Sleeps on `connection` until `window`'s property `name` gets a value or `deadline` passes.
+// out: whether it got one.
+bool waitForProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                     std::chrono::steady_clock::time_point deadline) {
+    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (xcb_connection_has_error(connection) == 0) {
+        for (ReplyPtr<xcb_generic_event_t> event(xcb_poll_for_event(connection)); event;
+             event.reset(xcb_poll_for_event(connection))) {
+            if (isNewValueOf(*event, window, name)) {
+                return true;
+            }
+        }
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= 0ns) {
+            return false;
+        }
+        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left);
+        const timespec timeout{static_cast<std::time_t>(nanoseconds.count() / 1'000'000'000),
+                               static_cast<long>(nanoseconds.count() % 1'000'000'000)};
+        ppoll(&readable, 1, &timeout, nullptr);
+    }
+    return false;
+}
+
+xcb_connection_t* qtConnection() {
     // Other platforms may speak to an X server too (offscreen does, for OpenGL) but map no
     // windows there.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr ||
-        x11->connection() == nullptr) {
+    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
+// Hears, among the events Qt takes from the X server, the window manager say what frame it put
+// around one window.
+class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
+  public:
+    FrameWatch(QWidget& window, xcb_connection_t* connection, std::function<void(QMargins)> framed)
+        : QObject(&window),
+          window_(window),
+          connection_(connection),
+          id_(static_cast<xcb_window_t>(window.winId())),
+          extents_(atom(connection, "_NET_FRAME_EXTENTS")),
+          framed_(std::move(framed)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (!framed_ || type != "xcb_generic_event_t" ||
+            !isNewValueOf(*static_cast<const xcb_generic_event_t*>(message), id_, extents_)) {
+            return false;
+        }
+        if (const auto widths = frameExtents(connection_, window_, extents_)) {
+            std::exchange(framed_, nullptr)(*widths);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    xcb_connection_t* connection_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    std::function<void(QMargins)> framed_;
+};
+
+}  // namespace
+
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!geometry || !windowManagerAnswers(connection, geometry->root, request)) {
+    if (!geometry || !windowManagerOffers(connection, geometry->root, request)) {
         return std::nullopt;
     }
+
+    // Qt reads its connection's events on a thread of its own, so the answer is waited for on a
+    // connection of this function's own, where the property's change arrives as an event to
+    // sleep on.
+    auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    const std::unique_ptr<xcb_connection_t, Disconnect> own(
+        xcb_connect(display != nullptr ? XDisplayString(display) : nullptr, nullptr));
+    if (xcb_connection_has_error(own.get()) != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), id, XCB_CW_EVENT_MASK, &events);
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, 0, geometry->root,
+    xcb_send_event(own.get(), 0, geometry->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+    xcb_flush(own.get());
 
-    // The answer is a property on the window, set whenever the window manager gets to it; Qt
-    // reads this connection's events on a thread of its own, so the property is asked for again.
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
-    do {
-        const auto answer = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
-            const auto* widths =
-                static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
-            // The window manager counts the server's pixels; Qt's geometry is in scaled ones.
-            const qreal ratio = window.devicePixelRatioF();
-            const auto scaled = [ratio](std::uint32_t width) {
-                return qRound(static_cast<qreal>(width) / ratio);
-            };
-            return QMargins(scaled(widths[0]), scaled(widths[2]), scaled(widths[1]),
-                            scaled(widths[3]));
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    if (!waitForProperty(own.get(), id, extents,
+                         std::chrono::steady_clock::now() + kAnswerDeadline)) {
+        return std::nullopt;
+    }
+    return frameExtents(connection, window, extents);
+}
+
+void onceFramed(QWidget& window, std::function<void(QMargins)> framed) {
+    if (xcb_connection_t* connection = qtConnection()) {
+        new FrameWatch(window, connection, std::move(framed));
+    }
 }
 
 }  // namespace grevo
