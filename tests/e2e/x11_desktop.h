@@ -15,11 +15,16 @@ struct ScreenSize {
     int height = 1024;
 };
 
+// The window managers the game is played under, as Debian packages them.
+enum class WindowManager { Openbox, IceWM, Fluxbox, Xfwm4, KWin, Mutter };
+std::string nameOf(WindowManager windowManager);
+
 class X11Desktop : public Desktop {
   public:
-    // Starts Xvfb with one screen of `screen` size at 24 bits, and Openbox on it, and waits until
-    // both serve.
-    explicit X11Desktop(ScreenSize screen = {});
+    // Starts Xvfb with one screen of `screen` size at `depth` bits, and `windowManager` on it
+    // with a home and a session bus of its own, and waits until both serve.
+    explicit X11Desktop(ScreenSize screen = {},
+                        WindowManager windowManager = WindowManager::Openbox, int depth = 24);
     ~X11Desktop() override;
 
     const std::string& display() const { return display_; }
@@ -30,8 +35,14 @@ class X11Desktop : public Desktop {
     std::string tool(const std::vector<std::string>& argv) const;
 
   private:
+    // out: the environment of the window manager and of its session bus.
+    Environment sessionEnvironment() const;
+
     std::string display_;
+    std::string home_;
+    std::string busAddress_;
     std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> bus_;
     std::unique_ptr<Child> windowManager_;
 };
 
