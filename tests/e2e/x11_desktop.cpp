@@ -82,6 +82,10 @@ std::string nameOf(WindowManager windowManager) {
     return commandOf(windowManager).front();
 }
 
+void PrintTo(WindowManager windowManager, std::ostream* out) {
+    *out << nameOf(windowManager);
+}
+
 X11Desktop::X11Desktop(ScreenSize screen, WindowManager windowManager, int depth) {
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
                              "x" + std::to_string(depth);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct ScreenSize {
 // The window managers the game is played under, as Debian packages them.
 enum class WindowManager { Openbox, IceWM, Fluxbox, Xfwm4, KWin, Mutter };
 std::string nameOf(WindowManager windowManager);
+void PrintTo(WindowManager windowManager, std::ostream* out);
 
 class X11Desktop : public Desktop {
   public:
