@@ -8,6 +8,7 @@
 #include "game.h"
 #include "layout.h"
 #include "numberlabel.h"
+#include "openingscreen.h"
 #include "placement.h"
 #include "x11frame.h"
 
@@ -95,7 +96,7 @@ void frmgrevo::centreOnScreen() {
     if (QGuiApplication::platformName().startsWith("wayland")) {
         return;
     }
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = openingScreen();
     if (screen == nullptr) {
         return;
     }

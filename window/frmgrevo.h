@@ -25,9 +25,10 @@ class frmgrevo final : public QWidget {
     KeySurface& Pic1() const { return *pic1_; }
     QPushButton& Cmd1() const { return *cmd1_; }
 
-    // Places the window's frame in the middle of the free area of its screen, also where no
-    // window manager places it, with its title bar on the screen where the screen is too small.
-    // On Wayland the compositor places it. Call before the window is first shown.
+    // Places the window's frame in the middle of the free area of the screen it opens on (see
+    // openingscreen.h), also where no window manager places it, with its title bar on the screen
+    // where the screen is too small. On Wayland the compositor places it. Call before the window is
+    // first shown.
     void centreOnScreen();
 
   private:

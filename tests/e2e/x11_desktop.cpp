@@ -12,6 +12,10 @@
 #include "layout.h"
 #include "xwd.h"
 
+// Last: Xlib's macros (None, Bool, Status) would clash with names in the headers above.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
 namespace grevo::e2e {
 
 namespace {
@@ -115,7 +119,55 @@ X11Desktop::X11Desktop(ScreenSize screen, WindowManager windowManager, int depth
         30s, "the window manager did not start");
 }
 
+// The connection that made the desktop's monitors, open for as long as they are to last.
+struct X11Desktop::MonitorKeeper {
+    explicit MonitorKeeper(const std::string& display) : connection(XOpenDisplay(display.c_str())) {
+        if (connection == nullptr) {
+            throw std::runtime_error("cannot open " + display + " to make monitors");
+        }
+    }
+    ~MonitorKeeper() { XCloseDisplay(connection); }
+    MonitorKeeper(const MonitorKeeper&) = delete;
+    MonitorKeeper& operator=(const MonitorKeeper&) = delete;
+
+    Display* connection;
+};
+
+void X11Desktop::setMonitors(const std::vector<Monitor>& monitors) {
+    monitors_ = std::make_unique<MonitorKeeper>(display_);
+    Display* connection = monitors_->connection;
+    const Window root = DefaultRootWindow(connection);
+    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(connection, root);
+    if (resources == nullptr || resources->noutput < 1) {
+        throw std::runtime_error("the server has no RandR output to make monitors of");
+    }
+    for (std::size_t i = 0; i < monitors.size(); ++i) {
+        // The first monitor takes the server's one output, which then shows no monitor of its
+        // own across the whole screen.
+        XRRMonitorInfo* info = XRRAllocateMonitor(connection, i == 0 ? 1 : 0);
+        const std::string name = "GREVO-" + std::to_string(i);
+        info->name = XInternAtom(connection, name.c_str(), False);
+        info->primary = monitors[i].primary ? True : False;
+        info->automatic = False;
+        info->x = monitors[i].x;
+        info->y = monitors[i].y;
+        info->width = monitors[i].width;
+        info->height = monitors[i].height;
+        // 96 dots per inch.
+        info->mwidth = monitors[i].width * 254 / 960;
+        info->mheight = monitors[i].height * 254 / 960;
+        if (i == 0) {
+            info->outputs[0] = resources->outputs[0];
+        }
+        XRRSetMonitor(connection, root, info);
+        XFree(info);
+    }
+    XRRFreeScreenResources(resources);
+    XSync(connection, False);
+}
+
 X11Desktop::~X11Desktop() {
+    monitors_.reset();
     // The server first: every window manager ends with its connection, also one that takes its
     // time over a signal.
     server_.reset();

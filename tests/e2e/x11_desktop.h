@@ -16,6 +16,15 @@ struct ScreenSize {
     int height = 1024;
 };
 
+// A monitor of RandR's on the desktop's one screen, in the screen's pixels.
+struct Monitor {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool primary = false;
+};
+
 // The window managers the game is played under, as Debian packages them.
 enum class WindowManager { Openbox, IceWM, Fluxbox, Xfwm4, KWin, Mutter };
 std::string nameOf(WindowManager windowManager);
@@ -33,6 +42,9 @@ class X11Desktop : public Desktop {
     // DISPLAY set, no Wayland, Qt's own choice of platform.
     Environment environment() const override;
     std::unique_ptr<Game> start(const std::string& binary) const override;
+    // Splits the screen into `monitors`, as RandR has them, for as long as this desktop lives:
+    // the monitors a client makes go with its connection to the server.
+    void setMonitors(const std::vector<Monitor>& monitors);
     // Runs an X client to its end. out: its standard output. Throws when it fails.
     std::string tool(const std::vector<std::string>& argv) const;
 
@@ -40,12 +52,15 @@ class X11Desktop : public Desktop {
     // out: the environment of the window manager and of its session bus.
     Environment sessionEnvironment() const;
 
+    struct MonitorKeeper;
+
     std::string display_;
     std::string home_;
     std::string busAddress_;
     std::unique_ptr<Child> server_;
     std::unique_ptr<Child> bus_;
     std::unique_ptr<Child> windowManager_;
+    std::unique_ptr<MonitorKeeper> monitors_;
 };
 
 class X11Game : public Game {
