@@ -1,10 +1,13 @@
 // Grevo: creates the window and the game, joins them and runs the event loop.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "appid.h"
 #include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
+#include "paintcheck.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "shutdown.h"
@@ -21,6 +24,11 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(grevo::kApplicationId);
 
     grevo::frmgrevo window;
+    // A window that cannot be painted would stay black and flood standard error at every paint.
+    if (const std::optional<std::string> refused = grevo::paintingRefused(window)) {
+        std::fprintf(stderr, "grevo: %s\n", refused->c_str());
+        return EXIT_FAILURE;
+    }
     grevo::GameRandom random;
     grevo::QtToolkit toolkit(window);
     grevo::Game game(toolkit, random);
