@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "appid.h"
+#include "commandline.h"
 #include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
@@ -14,6 +15,20 @@
 #include "startupwatch.h"
 
 int main(int argc, char** argv) {
+    switch (const grevo::CommandLine line = grevo::readCommandLine(argc, argv); line.request) {
+        case grevo::Request::Help:
+            std::fputs(grevo::helpText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case grevo::Request::Version:
+            std::fputs(grevo::versionText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case grevo::Request::Mistake:
+            std::fprintf(stderr, "%s\n", line.mistake.c_str());
+            // The status of a command line that cannot be used, as other programs give it.
+            return 2;
+        case grevo::Request::Play:
+            break;
+    }
     grevo::watchStartup(argc, argv);
     grevo::chooseFlushPath();
     QApplication app(argc, argv);

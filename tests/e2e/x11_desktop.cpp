@@ -217,8 +217,22 @@ std::unique_ptr<Game> X11Desktop::start(const std::string& binary) const {
     return std::make_unique<X11Game>(*this, binary);
 }
 
-X11Game::X11Game(const X11Desktop& desktop, const std::string& binary)
-    : Game(std::make_unique<Child>(std::vector<std::string>{binary}, desktop.environment())),
+namespace {
+
+std::vector<std::string> commandLine(const std::string& binary,
+                                     const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{binary};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
+}
+
+}  // namespace
+
+X11Game::X11Game(const X11Desktop& desktop, const std::string& binary,
+                 const std::vector<std::string>& arguments,
+                 const std::optional<Environment>& environment)
+    : Game(std::make_unique<Child>(commandLine(binary, arguments),
+                                   environment.value_or(desktop.environment()))),
       desktop_(desktop) {
     const std::string pid = std::to_string(process().pid());
     waitUntil(

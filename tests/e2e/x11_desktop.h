@@ -65,7 +65,11 @@ class X11Desktop : public Desktop {
 
 class X11Game : public Game {
   public:
-    X11Game(const X11Desktop& desktop, const std::string& binary);
+    // Starts `binary` with `arguments` in the desktop's environment, or in `environment` where
+    // one is given, and waits until its window is shown and has the focus.
+    X11Game(const X11Desktop& desktop, const std::string& binary,
+            const std::vector<std::string>& arguments = {},
+            const std::optional<Environment>& environment = std::nullopt);
 
     // The window's X id, as xdotool names it.
     const std::string& window() const { return window_; }
