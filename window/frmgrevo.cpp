@@ -144,12 +144,12 @@ void frmgrevo::centreOnScreen() {
     };
     // Under an X11 window manager the frame is known before mapping only where the window manager
     // answers when asked. Where it does not, the client area stands for the whole window until
-    // the window manager frames it as it maps it; the window then moves once, at once, so that
-    // the frame is centred before the game has drawn anything in it.
+    // the window manager frames it as it maps it; the window then moves at once, so that the
+    // frame is centred before the game has drawn anything in it.
     const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this);
     placeFrame(frame.value_or(QMargins()));
     if (!frame) {
-        onceFramed(*this, placeFrame);
+        whenFramed(*this, placeFrame);
     }
 }
 

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 // Window managers that answer do so within a millisecond or two (openbox: 1.2 ms). Some list the
 // request and never answer it for a window that is not mapped yet (fluxbox); every start waits
 // this long there, so it is kept far below what a player could notice. An answer that comes
-// later still places the frame, through onceFramed.
+// later still places the frame, through whenFramed.
 constexpr auto kAnswerDeadline = 6ms;
 
 struct FreeReply {
@@ -128,8 +128,50 @@ xcb_connection_t* qtConnection() {
     return x11->connection();
 }
 
-// Hears, among the events Qt takes from the X server, the window manager say what frame it put
-// around one window.
+// out: the widths of the frame the window manager has reparented `window` into, told from the
+// frame's geometry and the window's place in it; nothing while the window is still the root's.
+std::optional<QMargins> reparentedFrame(xcb_connection_t* connection, QWidget& window) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // The frame is the ancestor that is a child of the root; some window managers put a container
+    // of their own between it and the window (icewm does).
+    xcb_window_t frame = id;
+    for (;;) {
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+        if (!tree) {
+            return std::nullopt;
+        }
+        if (tree->parent == tree->root) {
+            break;
+        }
+        frame = tree->parent;
+    }
+    if (frame == id) {
+        return std::nullopt;
+    }
+    const ReplyPtr<xcb_get_geometry_reply_t> outer(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    const ReplyPtr<xcb_get_geometry_reply_t> inner(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+    const ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, frame, 0, 0), nullptr));
+    if (!outer || !inner || !at) {
+        return std::nullopt;
+    }
+    const int right = outer->width - at->dst_x - inner->width;
+    const int bottom = outer->height - at->dst_y - inner->height;
+    if (at->dst_x < 0 || at->dst_y < 0 || right < 0 || bottom < 0) {
+        return std::nullopt;
+    }
+    const qreal ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](int width) { return qRound(width / ratio); };
+    return QMargins(scaled(at->dst_x), scaled(at->dst_y), scaled(right), scaled(bottom));
+}
+
+// Hears, among the events Qt takes from the X server, the window manager frame one window: the
+// frame's size is told first from the frame the window is reparented into, which comes before
+// the frame is mapped, and then from _NET_FRAME_EXTENTS, which some window managers set only
+// after mapping it (fluxbox, KWin); the watch ends with the latter.
 class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
   public:
     FrameWatch(QWidget& window, xcb_connection_t* connection, std::function<void(QMargins)> framed)
@@ -144,23 +186,37 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (!framed_ || type != "xcb_generic_event_t" ||
-            !isNewValueOf(*static_cast<const xcb_generic_event_t*>(message), id_, extents_)) {
+        if (!framed_ || type != "xcb_generic_event_t") {
             return false;
         }
-        if (const auto widths = frameExtents(connection_, window_, extents_)) {
-            std::exchange(framed_, nullptr)(*widths);
-            deleteLater();
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        if ((event.response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
+            reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window == id_) {
+            tell(reparentedFrame(connection_, window_));
+        } else if (isNewValueOf(event, id_, extents_)) {
+            if (const auto widths = frameExtents(connection_, window_, extents_)) {
+                tell(widths);
+                framed_ = nullptr;
+                deleteLater();
+            }
         }
         return false;
     }
 
   private:
+    void tell(const std::optional<QMargins>& widths) {
+        if (widths && widths != told_) {
+            told_ = widths;
+            framed_(*widths);
+        }
+    }
+
     QWidget& window_;
     xcb_connection_t* connection_;
     xcb_window_t id_;
     xcb_atom_t extents_;
     std::function<void(QMargins)> framed_;
+    std::optional<QMargins> told_;
 };
 
 }  // namespace
@@ -208,7 +264,7 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
     return frameExtents(connection, window, extents);
 }
 
-void onceFramed(QWidget& window, std::function<void(QMargins)> framed) {
+void whenFramed(QWidget& window, std::function<void(QMargins)> framed) {
     if (xcb_connection_t* connection = qtConnection()) {
         new FrameWatch(window, connection, std::move(framed));
     }

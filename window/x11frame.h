@@ -14,12 +14,13 @@ namespace grevo {
 // manager for the frame it will give it (_NET_REQUEST_FRAME_EXTENTS), waiting a few milliseconds
 // for the answer. out: the frame's left, top, right and bottom widths; nothing when the platform
 // is not X11, or the window manager does not offer the answer or does not give it in time. The
-// widths are in the window's own (scaled) pixels.
+// widths, here and below, are in the window's own (scaled) pixels.
 std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window);
 
-// Calls `framed` with the frame's widths once, when the window manager first says what frame it
-// put around the shown top-level `window` (_NET_FRAME_EXTENTS), or gives its answer late. Does
-// nothing when the platform is not X11. The watch ends with the window.
-void onceFramed(QWidget& window, std::function<void(QMargins)> framed);
+// Calls `framed` with the frame's widths as soon as the window manager frames the top-level
+// `window` as it maps it: from the frame it reparents the window into, and again where the
+// _NET_FRAME_EXTENTS it sets then, or a late answer to the request, says otherwise. Does nothing
+// when the platform is not X11. The watch ends with that property, or with the window.
+void whenFramed(QWidget& window, std::function<void(QMargins)> framed);
 
 }  // namespace grevo
