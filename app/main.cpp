@@ -49,8 +49,7 @@ int main(int argc, char** argv) {
     grevo::Game game(toolkit, random);
     toolkit.drive(game);
 
-    window.centreOnScreen();
-    window.show();
+    window.showCentred();
     grevo::endStartupWatch();
     return grevo::endAfterEventLoop(app.exec());
 }

@@ -136,20 +136,33 @@ void frmgrevo::centreOnScreen() {
         return;
     }
     const QRect available = screen->availableGeometry();
-    const auto placeFrame = [this, available](QMargins frame) {
-        const QRect placed = centredFrame(size().grownBy(frame), available);
-        // The client area's own place, so that the frame lands where it was planned whether or
-        // not Qt has learnt the frame's size yet.
-        setGeometry(placed.marginsRemoved(frame));
-    };
     // Under an X11 window manager the frame is known before mapping only where the window manager
-    // answers when asked. Where it does not, the client area stands for the whole window until
-    // the window manager frames it as it maps it; the window then moves at once, so that the
-    // frame is centred before the game has drawn anything in it.
+    // answers when asked; where it does not, the client area stands for the whole window, and
+    // showCentred has the window manager centre the frame as it maps the window.
     const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this);
-    placeFrame(frame.value_or(QMargins()));
-    if (!frame) {
-        whenFramed(*this, placeFrame);
+    frameGuessed_ = !frame;
+    const QRect placed = centredFrame(size().grownBy(frame.value_or(QMargins())), available);
+    // The client area's own place, so that the frame lands where it was planned whether or not Qt
+    // has learnt the frame's size yet.
+    setGeometry(placed.marginsRemoved(frame.value_or(QMargins())));
+    if (frameGuessed_) {
+        // Where the window manager did not centre the frame after all, or not to the pixel, the
+        // window moves once, as soon as the frame's size is known.
+        onceFramed(*this, [this, available](QMargins widths, std::optional<QRect> framedAt) {
+            const QRect wanted = centredFrame(size().grownBy(widths), available);
+            // A window manager rounds the centre its own way (KWin by a pixel).
+            if (!framedAt || framedAt->topLeft() != wanted.topLeft()) {
+                setGeometry(wanted.marginsRemoved(widths));
+            }
+        });
+    }
+}
+
+void frmgrevo::showCentred() {
+    centreOnScreen();
+    show();
+    if (frameGuessed_) {
+        centreFrameAsMapped(*this);
     }
 }
 

@@ -30,6 +30,9 @@ class frmgrevo final : public QWidget {
     // where the screen is too small. On Wayland the compositor places it. Call before the window is
     // first shown.
     void centreOnScreen();
+    // Shows the window centred as above; where the frame's size could not be known before, the
+    // window manager is asked to centre the frame itself as it maps the window.
+    void showCentred();
 
   private:
     // Children are created from the bottom of the stack up: later ones are drawn over earlier
@@ -45,6 +48,8 @@ class frmgrevo final : public QWidget {
     QLabel* lblohje_;
     KeySurface* pic1_;
     QPushButton* cmd1_;
+    // Whether centreOnScreen placed the window without knowing its frame.
+    bool frameGuessed_ = false;
 };
 
 }  // namespace grevo

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -28,9 +29,10 @@ using namespace std::chrono_literals;
 
 // Window managers that answer do so within a millisecond or two (openbox: 1.2 ms). Some list the
 // request and never answer it for a window that is not mapped yet (fluxbox); every start waits
-// this long there, so it is kept far below what a player could notice. An answer that comes
-// later still places the frame, through whenFramed.
-constexpr auto kAnswerDeadline = 6ms;
+// this long there, so it is kept far below what a player could notice. Without the answer the
+// frame is still centred, by the window manager itself (centreFrameAsMapped) or by a move once it
+// has framed the window (onceFramed).
+constexpr auto kAnswerDeadline = 3ms;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
@@ -128,9 +130,9 @@ xcb_connection_t* qtConnection() {
     return x11->connection();
 }
 
-// out: the widths of the frame the window manager has reparented `window` into, told from the
-// frame's geometry and the window's place in it; nothing while the window is still the root's.
-std::optional<QMargins> reparentedFrame(xcb_connection_t* connection, QWidget& window) {
+// out: where the frame the window manager has reparented `window` into lies on the screen, in
+// the window's scaled pixels; nothing while the window is still the root's.
+std::optional<QRect> frameOnScreen(xcb_connection_t* connection, QWidget& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     // The frame is the ancestor that is a child of the root; some window managers put a container
     // of their own between it and the window (icewm does).
@@ -146,35 +148,41 @@ std::optional<QMargins> reparentedFrame(xcb_connection_t* connection, QWidget& w
         }
         frame = tree->parent;
     }
-    if (frame == id) {
-        return std::nullopt;
-    }
     const ReplyPtr<xcb_get_geometry_reply_t> outer(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
-    const ReplyPtr<xcb_get_geometry_reply_t> inner(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    const ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, id, frame, 0, 0), nullptr));
-    if (!outer || !inner || !at) {
-        return std::nullopt;
-    }
-    const int right = outer->width - at->dst_x - inner->width;
-    const int bottom = outer->height - at->dst_y - inner->height;
-    if (at->dst_x < 0 || at->dst_y < 0 || right < 0 || bottom < 0) {
+    if (frame == id || !outer) {
         return std::nullopt;
     }
     const qreal ratio = window.devicePixelRatioF();
-    const auto scaled = [ratio](int width) { return qRound(width / ratio); };
-    return QMargins(scaled(at->dst_x), scaled(at->dst_y), scaled(right), scaled(bottom));
+    const auto scaled = [ratio](int length) { return qRound(length / ratio); };
+    return QRect(scaled(outer->x), scaled(outer->y), scaled(outer->width), scaled(outer->height));
 }
 
-// Hears, among the events Qt takes from the X server, the window manager frame one window: the
-// frame's size is told first from the frame the window is reparented into, which comes before
-// the frame is mapped, and then from _NET_FRAME_EXTENTS, which some window managers set only
-// after mapping it (fluxbox, KWin); the watch ends with the latter.
+// WM_NORMAL_HINTS holds 18 words, the flags first and the window's gravity last.
+constexpr std::size_t kHintWords = 18;
+constexpr std::uint32_t kGravityGiven = 1U << 9;
+
+void setGravity(xcb_connection_t* connection, xcb_window_t window, xcb_gravity_t gravity) {
+    const auto hints =
+        property(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kHintWords);
+    std::array<std::uint32_t, kHintWords> words{};
+    if (hints && hints->format == 32) {
+        const auto length = std::min<std::size_t>(
+            kHintWords, static_cast<std::size_t>(xcb_get_property_value_length(hints.get())) / 4);
+        std::memcpy(words.data(), xcb_get_property_value(hints.get()), length * 4);
+    }
+    words[0] |= kGravityGiven;
+    words[kHintWords - 1] = gravity;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, kHintWords, words.data());
+    xcb_flush(connection);
+}
+
+// Hears, among the events Qt takes from the X server, the window manager say what frame it put
+// around one window, and where.
 class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
   public:
-    FrameWatch(QWidget& window, xcb_connection_t* connection, std::function<void(QMargins)> framed)
+    FrameWatch(QWidget& window, xcb_connection_t* connection, Framed framed)
         : QObject(&window),
           window_(window),
           connection_(connection),
@@ -186,37 +194,25 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (!framed_ || type != "xcb_generic_event_t") {
+        if (!framed_ || type != "xcb_generic_event_t" ||
+            !isNewValueOf(*static_cast<const xcb_generic_event_t*>(message), id_, extents_)) {
             return false;
         }
-        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-        if ((event.response_type & 0x7f) == XCB_REPARENT_NOTIFY &&
-            reinterpret_cast<const xcb_reparent_notify_event_t&>(event).window == id_) {
-            tell(reparentedFrame(connection_, window_));
-        } else if (isNewValueOf(event, id_, extents_)) {
-            if (const auto widths = frameExtents(connection_, window_, extents_)) {
-                tell(widths);
-                framed_ = nullptr;
-                deleteLater();
-            }
+        if (const auto widths = frameExtents(connection_, window_, extents_)) {
+            // A move from here on means the window's own place, as Qt means it.
+            setGravity(connection_, id_, XCB_GRAVITY_STATIC);
+            std::exchange(framed_, nullptr)(*widths, frameOnScreen(connection_, window_));
+            deleteLater();
         }
         return false;
     }
 
   private:
-    void tell(const std::optional<QMargins>& widths) {
-        if (widths && widths != told_) {
-            told_ = widths;
-            framed_(*widths);
-        }
-    }
-
     QWidget& window_;
     xcb_connection_t* connection_;
     xcb_window_t id_;
     xcb_atom_t extents_;
-    std::function<void(QMargins)> framed_;
-    std::optional<QMargins> told_;
+    Framed framed_;
 };
 
 }  // namespace
@@ -264,7 +260,13 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
     return frameExtents(connection, window, extents);
 }
 
-void whenFramed(QWidget& window, std::function<void(QMargins)> framed) {
+void centreFrameAsMapped(QWidget& window) {
+    if (xcb_connection_t* connection = qtConnection()) {
+        setGravity(connection, static_cast<xcb_window_t>(window.winId()), XCB_GRAVITY_CENTER);
+    }
+}
+
+void onceFramed(QWidget& window, Framed framed) {
     if (xcb_connection_t* connection = qtConnection()) {
         new FrameWatch(window, connection, std::move(framed));
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QRect>
 #include <functional>
 #include <optional>
 
@@ -17,10 +18,19 @@ namespace grevo {
 // widths, here and below, are in the window's own (scaled) pixels.
 std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window);
 
-// Calls `framed` with the frame's widths as soon as the window manager frames the top-level
-// `window` as it maps it: from the frame it reparents the window into, and again where the
-// _NET_FRAME_EXTENTS it sets then, or a late answer to the request, says otherwise. Does nothing
-// when the platform is not X11. The watch ends with that property, or with the window.
-void whenFramed(QWidget& window, std::function<void(QMargins)> framed);
+// Asks the window manager to centre the frame it puts around the top-level `window` on the
+// window's own place as it maps it (the window's gravity: centre): where the frame's size is not
+// known before mapping, the window manager then centres it by itself, and at once. Call right
+// after the window is first shown, as Qt sets the gravity of its own then.
+void centreFrameAsMapped(QWidget& window);
+
+// in: the frame's widths; where the frame lies on the screen, if that can be told.
+using Framed = std::function<void(QMargins, std::optional<QRect>)>;
+
+// Calls `framed` once, when the window manager says what frame it put around the top-level
+// `window` (_NET_FRAME_EXTENTS, as it frames the window, or in a late answer to the request).
+// From then on, a move of the window places its client area where asked. Does nothing when the
+// platform is not X11. The watch ends then, or with the window.
+void onceFramed(QWidget& window, Framed framed);
 
 }  // namespace grevo
