@@ -178,8 +178,8 @@ void setGravity(xcb_connection_t* connection, xcb_window_t window, xcb_gravity_t
     xcb_flush(connection);
 }
 
-// Hears, among the events Qt takes from the X server, the window manager say what frame it put
-// around one window, and where.
+// Hears, among the events Qt takes from the X server, the window manager frame one window: what
+// frame it put around it, and where.
 class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
   public:
     FrameWatch(QWidget& window, xcb_connection_t* connection, Framed framed)
@@ -194,20 +194,57 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (!framed_ || type != "xcb_generic_event_t" ||
-            !isNewValueOf(*static_cast<const xcb_generic_event_t*>(message), id_, extents_)) {
+        if (!framed_ || type != "xcb_generic_event_t") {
             return false;
         }
-        if (const auto widths = frameExtents(connection_, window_, extents_)) {
-            // A move from here on means the window's own place, as Qt means it.
-            setGravity(connection_, id_, XCB_GRAVITY_STATIC);
-            std::exchange(framed_, nullptr)(*widths, frameOnScreen(connection_, window_));
-            deleteLater();
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        // The window manager maps the window once its frame is made; some set the property only
+        // later (fluxbox, KWin), and then the frame's own geometry tells its widths first.
+        if ((event.response_type & 0x7f) == XCB_MAP_NOTIFY &&
+            reinterpret_cast<const xcb_map_notify_event_t&>(event).window == id_) {
+            const auto client = clientOnScreen();
+            auto widths = frameExtents(connection_, window_, extents_);
+            if (const auto frame = frameOnScreen(connection_, window_);
+                !widths && frame && client && frame->contains(*client)) {
+                widths =
+                    QMargins(client->left() - frame->left(), client->top() - frame->top(),
+                             frame->right() - client->right(), frame->bottom() - client->bottom());
+            }
+            if (widths && client) {
+                tell(*widths, client->marginsAdded(*widths));
+            }
+        } else if (isNewValueOf(event, id_, extents_)) {
+            if (const auto widths = frameExtents(connection_, window_, extents_)) {
+                const auto client = clientOnScreen();
+                tell(*widths, client ? std::optional(client->marginsAdded(*widths)) : std::nullopt);
+            }
         }
         return false;
     }
 
   private:
+    // out: the window's client area on the screen, in its scaled pixels.
+    std::optional<QRect> clientOnScreen() const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, id_, root, 0, 0), nullptr));
+        const ReplyPtr<xcb_get_geometry_reply_t> own(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id_), nullptr));
+        if (!at || !own) {
+            return std::nullopt;
+        }
+        const qreal ratio = window_.devicePixelRatioF();
+        const auto scaled = [ratio](int length) { return qRound(length / ratio); };
+        return QRect(scaled(at->dst_x), scaled(at->dst_y), scaled(own->width), scaled(own->height));
+    }
+
+    void tell(QMargins widths, std::optional<QRect> frame) {
+        // A move from here on means the window's own place, as Qt means it.
+        setGravity(connection_, id_, XCB_GRAVITY_STATIC);
+        std::exchange(framed_, nullptr)(widths, frame);
+        deleteLater();
+    }
+
     QWidget& window_;
     xcb_connection_t* connection_;
     xcb_window_t id_;
