@@ -42,7 +42,10 @@ int main(int argc, char** argv) {
     // A window that cannot be painted would stay black and flood standard error at every paint.
     if (const std::optional<std::string> refused = grevo::paintingRefused(window)) {
         std::fprintf(stderr, "grevo: %s\n", refused->c_str());
-        return EXIT_FAILURE;
+        // Like every start that fails, at once: nothing was shown, and the line stays the only
+        // one, with nothing of the teardown after it.
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
     }
     grevo::GameRandom random;
     grevo::QtToolkit toolkit(window);
