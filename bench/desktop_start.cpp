@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,9 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 11;
+namespace {
+
+int measure(int runs) {
     const std::vector<WindowManager> managers{WindowManager::Openbox, WindowManager::IceWM,
                                               WindowManager::Fluxbox, WindowManager::Xfwm4,
                                               WindowManager::KWin,    WindowManager::Mutter};
@@ -150,4 +152,16 @@ int main(int argc, char** argv) {
                     median(mapped[i]), median(placed[i]), ratio, ratio <= 1.2 ? "" : "(> 1.2 x)");
     }
     return met ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Caught, so that the desktops end with their servers and homes.
+    try {
+        return measure(argc > 1 ? std::atoi(argv[1]) : 11);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "grevo_desktop_start: %s\n", error.what());
+        return 2;
+    }
 }
