@@ -1,12 +1,16 @@
 // Grevo: creates the window and the game, joins them and runs the event loop.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "appid.h"
+#include "commandline.h"
 #include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
+#include "paintcheck.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "shutdown.h"
@@ -22,13 +26,25 @@ std::unique_ptr<QApplication> named(std::unique_ptr<QApplication> app) {
     return app;
 }
 
+// A window that cannot be painted would stay black and flood standard error at every paint: it
+// ends the program with one line instead.
+void endUnlessPaintable(grevo::frmgrevo& window) {
+    if (const std::optional<std::string> refused = grevo::paintingRefused(window)) {
+        std::fprintf(stderr, "grevo: %s\n", refused->c_str());
+        // Like every start that fails, at once: nothing was shown, and the line stays the only
+        // one, with nothing of the teardown after it.
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
 // The running program: made, in this order, while the start-up is watched.
 struct Program {
     Program(grevo::StartupWatch& startup, int& argc, char** argv)
         : app(named(startup.startPlatform(argc, argv))) {
+        endUnlessPaintable(window);
         toolkit.drive(game);
-        window.centreOnScreen();
-        window.show();
+        window.showCentred();
     }
 
     std::unique_ptr<QApplication> app;
@@ -41,6 +57,20 @@ struct Program {
 }  // namespace
 
 int main(int argc, char** argv) {
+    switch (const grevo::CommandLine line = grevo::readCommandLine(argc, argv); line.request) {
+        case grevo::Request::Help:
+            std::fputs(grevo::helpText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case grevo::Request::Version:
+            std::fputs(grevo::versionText().c_str(), stdout);
+            return EXIT_SUCCESS;
+        case grevo::Request::Mistake:
+            std::fprintf(stderr, "%s\n", line.mistake.c_str());
+            // The status of a command line that cannot be used, as other programs give it.
+            return 2;
+        case grevo::Request::Play:
+            break;
+    }
     std::optional<Program> program;
     {
         grevo::StartupWatch startup(argc, argv);

@@ -26,4 +26,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Where Arial Black is missing the labels are drawn in Lato Black Italic; without Lato they would
 # fall back to a face neither heavy nor italic enough.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-lato)
+# Qt's Wayland platform, without which the game runs through Xwayland on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -1,13 +1,16 @@
 // The game's one window and its controls.
 #include "frmgrevo.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <algorithm>
 
 #include "game.h"
 #include "layout.h"
 #include "numberlabel.h"
+#include "openingscreen.h"
 #include "placement.h"
 #include "x11frame.h"
 
@@ -16,18 +19,43 @@ namespace grevo {
 namespace {
 
 // "Arial Black" where it is installed; otherwise Lato's black italic, which the set-up installs,
-// keeps the same heavy look on every machine.
+// keeps the same heavy look on every machine; where neither is, the system's heavy italic sans.
 QFont labelFont(int pixels) {
     QFont font;
     font.setFamilies({"Arial Black", "Lato"});
+    font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Black);
     font.setItalic(true);
     font.setPixelSize(pixels);
     return font;
 }
 
+bool fits(const QFont& font, const QSize& box, const QStringList& captions) {
+    const QFontMetrics metrics(font);
+    if (metrics.height() > box.height()) {
+        return false;
+    }
+    return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
+        // The ink of an italic face leans past its advance; it must fit as well.
+        return metrics.horizontalAdvance(caption) <= box.width() &&
+               metrics.boundingRect(caption).width() <= box.width();
+    });
+}
+
+// The label's face at its size, or a smaller size where a wider face than the two chosen ones
+// stands in (DejaVu's is) and would clip one of the captions the label shows.
+QFont fittedLabelFont(int pixels, const QSize& box, const QStringList& captions) {
+    QFont font = labelFont(pixels);
+    while (font.pixelSize() > 1 && !fits(font, box, captions)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+// in: also, the captions play sets on the label besides the one it opens with.
 template <typename LabelType = QLabel>
-QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
+QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look,
+                  std::initializer_list<std::string_view> also = {}) {
     auto* label = new LabelType(layout::toQString(look.caption), parent);
     label->setObjectName(layout::toQString(look.name));
     label->setGeometry(layout::toQRect(look.rect));
@@ -36,13 +64,21 @@ QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
     palette.setColor(QPalette::Window, layout::kBackground);
     palette.setColor(QPalette::WindowText, layout::toQColor(look.colour));
     label->setPalette(palette);
-    label->setFont(labelFont(look.fontPixels));
+    QStringList captions{label->text()};
+    for (const std::string_view caption : also) {
+        captions.append(layout::toQString(caption));
+    }
+    label->setFont(fittedLabelFont(look.fontPixels, label->size(), captions));
     const Qt::Alignment across =
         look.align == windowlayout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
     label->setVisible(look.shown);
     return label;
 }
+
+// A score of six digits and a level of three, hours of play away, still fit.
+constexpr std::string_view kWidestScore = " 999999";
+constexpr std::string_view kWidestLevel = " 999";
 
 }  // namespace
 
@@ -62,10 +98,10 @@ frmgrevo::frmgrevo() {
     lblcopy_ = makeLabel(this, kLblcopy);
     lblwritten_ = makeLabel(this, kLblwritten);
     lblscore1_ = makeLabel(this, kLblscore1);
-    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2);
+    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2, {kWidestScore});
     lbllevel1_ = makeLabel(this, kLbllevel1);
-    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2);
-    lblohje_ = makeLabel(this, kLblohje);
+    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2, {kWidestLevel});
+    lblohje_ = makeLabel(this, kLblohje, {kResumeMessage, kPauseMessage});
     pic1_ = new KeySurface(this);
     cmd1_ = new QPushButton(layout::toQString(kCmd1Caption), this);
     cmd1_->setObjectName("Cmd1");
@@ -95,17 +131,39 @@ void frmgrevo::centreOnScreen() {
     if (QGuiApplication::platformName().startsWith("wayland")) {
         return;
     }
-    // Under an X11 window manager the frame is known only once it has been asked for; where it
-    // cannot be, the client area stands for the whole window.
-    const QMargins frame = frameExtentsBeforeMapping(*this).value_or(QMargins());
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = openingScreen();
     if (screen == nullptr) {
         return;
     }
-    const QRect placed = centredFrame(size().grownBy(frame), screen->availableGeometry());
+    const QRect available = screen->availableGeometry();
+    // Under an X11 window manager the frame is known before mapping only where the window manager
+    // answers when asked; where it does not, the client area stands for the whole window, and
+    // showCentred has the window manager centre the frame as it maps the window.
+    const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this);
+    frameGuessed_ = !frame;
+    const QRect placed = centredFrame(size().grownBy(frame.value_or(QMargins())), available);
     // The client area's own place, so that the frame lands where it was planned whether or not Qt
     // has learnt the frame's size yet.
-    setGeometry(placed.marginsRemoved(frame));
+    setGeometry(placed.marginsRemoved(frame.value_or(QMargins())));
+    if (frameGuessed_) {
+        // Where the window manager did not centre the frame after all, or not to the pixel, the
+        // window moves once, as soon as the frame's size is known.
+        onceFramed(*this, [this, available](QMargins widths, std::optional<QRect> framedAt) {
+            const QRect wanted = centredFrame(size().grownBy(widths), available);
+            // A window manager rounds the centre its own way (KWin by a pixel).
+            if (!framedAt || framedAt->topLeft() != wanted.topLeft()) {
+                setGeometry(wanted.marginsRemoved(widths));
+            }
+        });
+    }
+}
+
+void frmgrevo::showCentred() {
+    centreOnScreen();
+    show();
+    if (frameGuessed_) {
+        centreFrameAsMapped(*this);
+    }
 }
 
 }  // namespace grevo

@@ -1,17 +1,25 @@
-// The size of the frame an X11 window manager will put around a window, known before it is mapped.
+// The size of the frame an X11 window manager puts around a window: asked for before the window
+// is mapped, or learnt as the window manager frames it.
 #include "x11frame.h"
 
+#include <poll.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
-#include <thread>
+#include <utility>
+
+// Last: Xlib's macros (None, Bool, Status) would clash with names in the headers above.
+#include <X11/Xlib.h>
 
 namespace grevo {
 
@@ -19,16 +27,22 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Long enough for a window manager on a loaded machine; only reached when one that claims to
-// answer the request has gone away and left its claim on the root window.
-constexpr auto kAnswerDeadline = 2s;
-constexpr auto kPollInterval = 1ms;
+// Window managers that answer do so within a millisecond or two (openbox: 1.2 ms). Some list the
+// request and never answer it for a window that is not mapped yet (fluxbox); every start waits
+// this long there, so it is kept far below what a player could notice. Without the answer the
+// frame is still centred, by the window manager itself (centreFrameAsMapped) or by a move once it
+// has framed the window (onceFramed).
+constexpr auto kAnswerDeadline = 3ms;
 
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+
+struct Disconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+};
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
@@ -44,7 +58,7 @@ ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_wi
         connection, xcb_get_property(connection, 0, window, name, type, 0, longs), nullptr));
 }
 
-bool windowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
+bool windowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
     const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
     const auto list = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
     if (!list || list->format != 32) {
@@ -55,54 +69,244 @@ bool windowManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_a
     return std::find(atoms, atoms + count, request) != atoms + count;
 }
 
-}  // namespace
+// out: the widths in _NET_FRAME_EXTENTS of `window`, in the window's scaled pixels; nothing while
+// the window manager has set none.
+std::optional<QMargins> frameExtents(xcb_connection_t* connection, QWidget& window,
+                                     xcb_atom_t extents) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto answer = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
+    if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16) {
+        return std::nullopt;
+    }
+    const auto* widths = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    // The window manager counts the server's pixels; Qt's geometry is in scaled ones.
+    const qreal ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](std::uint32_t width) {
+        return qRound(static_cast<qreal>(width) / ratio);
+    };
+    // The property holds left, right, top, bottom.
+    return QMargins(scaled(widths[0]), scaled(widths[2]), scaled(widths[1]), scaled(widths[3]));
+}
 
-std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
+bool isNewValueOf(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t name) {
+    if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    return change.window == window && change.atom == name && change.state == XCB_PROPERTY_NEW_VALUE;
+}
+
+// Sleeps on `connection` until `window`'s property `name` gets a value or `deadline` passes.
+// out: whether it got one.
+bool waitForProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
+                     std::chrono::steady_clock::time_point deadline) {
+    pollfd readable{xcb_get_file_descriptor(connection), POLLIN, 0};
+    while (xcb_connection_has_error(connection) == 0) {
+        for (ReplyPtr<xcb_generic_event_t> event(xcb_poll_for_event(connection)); event;
+             event.reset(xcb_poll_for_event(connection))) {
+            if (isNewValueOf(*event, window, name)) {
+                return true;
+            }
+        }
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= 0ns) {
+            return false;
+        }
+        const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(left);
+        const timespec timeout{static_cast<std::time_t>(nanoseconds.count() / 1'000'000'000),
+                               static_cast<long>(nanoseconds.count() % 1'000'000'000)};
+        ppoll(&readable, 1, &timeout, nullptr);
+    }
+    return false;
+}
+
+xcb_connection_t* qtConnection() {
     // Other platforms may speak to an X server too (offscreen does, for OpenGL) but map no
     // windows there.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr ||
-        x11->connection() == nullptr) {
+    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) {
+        return nullptr;
+    }
+    return x11->connection();
+}
+
+// out: where the frame the window manager has reparented `window` into lies on the screen, in
+// the window's scaled pixels; nothing while the window is still the root's.
+std::optional<QRect> frameOnScreen(xcb_connection_t* connection, QWidget& window) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    // The frame is the ancestor that is a child of the root; some window managers put a container
+    // of their own between it and the window (icewm does).
+    xcb_window_t frame = id;
+    for (;;) {
+        const ReplyPtr<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, frame), nullptr));
+        if (!tree) {
+            return std::nullopt;
+        }
+        if (tree->parent == tree->root) {
+            break;
+        }
+        frame = tree->parent;
+    }
+    const ReplyPtr<xcb_get_geometry_reply_t> outer(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, frame), nullptr));
+    if (frame == id || !outer) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
+    const qreal ratio = window.devicePixelRatioF();
+    const auto scaled = [ratio](int length) { return qRound(length / ratio); };
+    return QRect(scaled(outer->x), scaled(outer->y), scaled(outer->width), scaled(outer->height));
+}
+
+// WM_NORMAL_HINTS holds 18 words, the flags first and the window's gravity last.
+constexpr std::size_t kHintWords = 18;
+constexpr std::uint32_t kGravityGiven = 1U << 9;
+
+void setGravity(xcb_connection_t* connection, xcb_window_t window, xcb_gravity_t gravity) {
+    const auto hints =
+        property(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kHintWords);
+    std::array<std::uint32_t, kHintWords> words{};
+    if (hints && hints->format == 32) {
+        const auto length = std::min<std::size_t>(
+            kHintWords, static_cast<std::size_t>(xcb_get_property_value_length(hints.get())) / 4);
+        std::memcpy(words.data(), xcb_get_property_value(hints.get()), length * 4);
+    }
+    words[0] |= kGravityGiven;
+    words[kHintWords - 1] = gravity;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, kHintWords, words.data());
+    xcb_flush(connection);
+}
+
+// Hears, among the events Qt takes from the X server, the window manager frame one window: what
+// frame it put around it, and where.
+class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
+  public:
+    FrameWatch(QWidget& window, xcb_connection_t* connection, Framed framed)
+        : QObject(&window),
+          window_(window),
+          connection_(connection),
+          id_(static_cast<xcb_window_t>(window.winId())),
+          extents_(atom(connection, "_NET_FRAME_EXTENTS")),
+          framed_(std::move(framed)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (!framed_ || type != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        // The window manager maps the window once its frame is made; some set the property only
+        // later (fluxbox, KWin), and then the frame's own geometry tells its widths first.
+        if ((event.response_type & 0x7f) == XCB_MAP_NOTIFY &&
+            reinterpret_cast<const xcb_map_notify_event_t&>(event).window == id_) {
+            const auto client = clientOnScreen();
+            auto widths = frameExtents(connection_, window_, extents_);
+            if (const auto frame = frameOnScreen(connection_, window_);
+                !widths && frame && client && frame->contains(*client)) {
+                widths =
+                    QMargins(client->left() - frame->left(), client->top() - frame->top(),
+                             frame->right() - client->right(), frame->bottom() - client->bottom());
+            }
+            if (widths && client) {
+                tell(*widths, client->marginsAdded(*widths));
+            }
+        } else if (isNewValueOf(event, id_, extents_)) {
+            if (const auto widths = frameExtents(connection_, window_, extents_)) {
+                const auto client = clientOnScreen();
+                tell(*widths, client ? std::optional(client->marginsAdded(*widths)) : std::nullopt);
+            }
+        }
+        return false;
+    }
+
+  private:
+    // out: the window's client area on the screen, in its scaled pixels.
+    std::optional<QRect> clientOnScreen() const {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        const ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+            connection_, xcb_translate_coordinates(connection_, id_, root, 0, 0), nullptr));
+        const ReplyPtr<xcb_get_geometry_reply_t> own(
+            xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id_), nullptr));
+        if (!at || !own) {
+            return std::nullopt;
+        }
+        const qreal ratio = window_.devicePixelRatioF();
+        const auto scaled = [ratio](int length) { return qRound(length / ratio); };
+        return QRect(scaled(at->dst_x), scaled(at->dst_y), scaled(own->width), scaled(own->height));
+    }
+
+    void tell(QMargins widths, std::optional<QRect> frame) {
+        // A move from here on means the window's own place, as Qt means it.
+        setGravity(connection_, id_, XCB_GRAVITY_STATIC);
+        std::exchange(framed_, nullptr)(widths, frame);
+        deleteLater();
+    }
+
+    QWidget& window_;
+    xcb_connection_t* connection_;
+    xcb_window_t id_;
+    xcb_atom_t extents_;
+    Framed framed_;
+};
+
+}  // namespace
+
+std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
+    xcb_connection_t* connection = qtConnection();
+    if (connection == nullptr) {
+        return std::nullopt;
+    }
     const auto id = static_cast<xcb_window_t>(window.winId());
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!geometry || !windowManagerAnswers(connection, geometry->root, request)) {
+    if (!geometry || !windowManagerOffers(connection, geometry->root, request)) {
         return std::nullopt;
     }
+
+    // Qt reads its connection's events on a thread of its own, so the answer is waited for on a
+    // connection of this function's own, where the property's change arrives as an event to
+    // sleep on.
+    auto* display = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->display();
+    const std::unique_ptr<xcb_connection_t, Disconnect> own(
+        xcb_connect(display != nullptr ? XDisplayString(display) : nullptr, nullptr));
+    if (xcb_connection_has_error(own.get()) != 0) {
+        return std::nullopt;
+    }
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(own.get(), id, XCB_CW_EVENT_MASK, &events);
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(connection, 0, geometry->root,
+    xcb_send_event(own.get(), 0, geometry->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
+    xcb_flush(own.get());
 
-    // The answer is a property on the window, set whenever the window manager gets to it; Qt
-    // reads this connection's events on a thread of its own, so the property is asked for again.
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
-    do {
-        const auto answer = property(connection, id, extents, XCB_ATOM_CARDINAL, 4);
-        if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
-            const auto* widths =
-                static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
-            // The window manager counts the server's pixels; Qt's geometry is in scaled ones.
-            const qreal ratio = window.devicePixelRatioF();
-            const auto scaled = [ratio](std::uint32_t width) {
-                return qRound(static_cast<qreal>(width) / ratio);
-            };
-            return QMargins(scaled(widths[0]), scaled(widths[2]), scaled(widths[1]),
-                            scaled(widths[3]));
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    if (!waitForProperty(own.get(), id, extents,
+                         std::chrono::steady_clock::now() + kAnswerDeadline)) {
+        return std::nullopt;
+    }
+    return frameExtents(connection, window, extents);
+}
+
+void centreFrameAsMapped(QWidget& window) {
+    if (xcb_connection_t* connection = qtConnection()) {
+        setGravity(connection, static_cast<xcb_window_t>(window.winId()), XCB_GRAVITY_CENTER);
+    }
+}
+
+void onceFramed(QWidget& window, Framed framed) {
+    if (xcb_connection_t* connection = qtConnection()) {
+        new FrameWatch(window, connection, std::move(framed));
+    }
 }
 
 }  // namespace grevo

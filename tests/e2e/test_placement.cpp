@@ -1,6 +1,6 @@
-// Under a window manager the game's frame opens in the middle of the screen's free area, to the
-// pixel; where the screen is too small for it, its top-left corner, and so the title bar, stays
-// on the screen. It opens there at once, and does not move once it is drawn.
+// Under every window manager the game's frame opens in the middle of the screen's free area, to
+// the pixel; where the screen is too small for it, its top-left corner, and so the title bar,
+// stays on the screen. It opens there at once, and does not move once it is drawn.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@ namespace {
 struct Screen {
     const char* name;
     ScreenSize size;
+    WindowManager windowManager = WindowManager::Openbox;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
@@ -47,7 +48,7 @@ class Placement : public ::testing::TestWithParam<Screen> {};
 TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     // A frame that fits has margins that differ by at most the odd pixel; one that does not fit
     // lies against the free area's top or left edge.
-    X11Desktop desktop(GetParam().size);
+    X11Desktop desktop(GetParam().size, GetParam().windowManager);
     X11Game game(desktop, GREVO_BINARY);
     const Box opened = frameOf(desktop, game.window());
     const Box area = workArea(desktop);
@@ -79,13 +80,30 @@ TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     EXPECT_EQ(settled.y, opened.y);
 }
 
+std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
+    return info.param.name;
+}
+
 // Widths and heights that leave even and odd margins, a screen too short for the frame, and one
 // too small for it either way.
-INSTANTIATE_TEST_SUITE_P(
-    Screens, Placement,
-    ::testing::Values(Screen{"Large", {1280, 1024}}, Screen{"OddMargins", {1024, 767}},
-                      Screen{"TooShort", {1000, 540}}, Screen{"TooSmall", {640, 480}}),
-    [](const ::testing::TestParamInfo<Screen>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, Placement,
+                         ::testing::Values(Screen{"Large", {1280, 1024}},
+                                           Screen{"OddMargins", {1024, 767}},
+                                           Screen{"TooShort", {1000, 540}},
+                                           Screen{"TooSmall", {640, 480}}),
+                         screenName);
+
+// Window managers that answer when asked for the frame before mapping (icewm, with a task bar
+// that takes from the free area, xfwm4, mutter), one that says it answers and does not
+// (fluxbox), and one that does not say so (KWin).
+constexpr ScreenSize kFullHd{1920, 1080};
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Placement,
+                         ::testing::Values(Screen{"IceWM", kFullHd, WindowManager::IceWM},
+                                           Screen{"Fluxbox", kFullHd, WindowManager::Fluxbox},
+                                           Screen{"Xfwm4", kFullHd, WindowManager::Xfwm4},
+                                           Screen{"KWin", kFullHd, WindowManager::KWin},
+                                           Screen{"Mutter", kFullHd, WindowManager::Mutter}),
+                         screenName);
 
 }  // namespace
 }  // namespace grevo::e2e

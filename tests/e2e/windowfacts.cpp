@@ -22,10 +22,9 @@ std::vector<int> numbers(const std::string& printed) {
     return found;
 }
 
-}  // namespace
-
-Box clientOf(const X11Desktop& desktop, const std::string& window) {
-    std::istringstream info(desktop.tool({"xwininfo", "-id", window}));
+// out: where a window lies as xwininfo prints it.
+Box boxIn(const std::string& printed) {
+    std::istringstream info(printed);
     Box client;
     for (std::string line; std::getline(info, line);) {
         const auto colon = line.find(':');
@@ -46,6 +45,12 @@ Box clientOf(const X11Desktop& desktop, const std::string& window) {
     return client;
 }
 
+}  // namespace
+
+Box clientOf(const X11Desktop& desktop, const std::string& window) {
+    return boxIn(desktop.tool({"xwininfo", "-id", window}));
+}
+
 Box frameOf(const X11Desktop& desktop, const std::string& window) {
     const Box client = clientOf(desktop, window);
     const std::vector<int> extents =
@@ -59,9 +64,15 @@ Box frameOf(const X11Desktop& desktop, const std::string& window) {
 }
 
 Box workArea(const X11Desktop& desktop) {
-    const std::vector<int> area = numbers(desktop.tool({"xprop", "-root", "_NET_WORKAREA"}));
+    const std::string printed = desktop.tool({"xprop", "-root", "_NET_WORKAREA"});
+    // KWin lists the property as supported and sets none while no panel takes a strut: the
+    // whole screen is free then.
+    if (printed.find(" = ") == std::string::npos) {
+        return boxIn(desktop.tool({"xwininfo", "-root"}));
+    }
+    const std::vector<int> area = numbers(printed);
     if (area.size() < 4) {
-        throw std::runtime_error("the window manager set no work area");
+        throw std::runtime_error("the window manager set no work area: " + printed);
     }
     return {area[0], area[1], area[2], area[3]};
 }

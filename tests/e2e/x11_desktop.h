@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,29 +16,60 @@ struct ScreenSize {
     int height = 1024;
 };
 
+// A monitor of RandR's on the desktop's one screen, in the screen's pixels.
+struct Monitor {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool primary = false;
+};
+
+// The window managers the game is played under, as Debian packages them.
+enum class WindowManager { Openbox, IceWM, Fluxbox, Xfwm4, KWin, Mutter };
+std::string nameOf(WindowManager windowManager);
+void PrintTo(WindowManager windowManager, std::ostream* out);
+
 class X11Desktop : public Desktop {
   public:
-    // Starts Xvfb with one screen of `screen` size at 24 bits, and Openbox on it, and waits until
-    // both serve.
-    explicit X11Desktop(ScreenSize screen = {});
+    // Starts Xvfb with one screen of `screen` size at `depth` bits, and `windowManager` on it
+    // with a home and a session bus of its own, and waits until both serve.
+    explicit X11Desktop(ScreenSize screen = {},
+                        WindowManager windowManager = WindowManager::Openbox, int depth = 24);
     ~X11Desktop() override;
 
     const std::string& display() const { return display_; }
     // DISPLAY set, no Wayland, Qt's own choice of platform.
     Environment environment() const override;
     std::unique_ptr<Game> start(const std::string& binary) const override;
+    // Splits the screen into `monitors`, as RandR has them, for as long as this desktop lives:
+    // the monitors a client makes go with its connection to the server.
+    void setMonitors(const std::vector<Monitor>& monitors);
     // Runs an X client to its end. out: its standard output. Throws when it fails.
     std::string tool(const std::vector<std::string>& argv) const;
 
   private:
+    // out: the environment of the window manager and of its session bus.
+    Environment sessionEnvironment() const;
+
+    struct MonitorKeeper;
+
     std::string display_;
+    std::string home_;
+    std::string busAddress_;
     std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> bus_;
     std::unique_ptr<Child> windowManager_;
+    std::unique_ptr<MonitorKeeper> monitors_;
 };
 
 class X11Game : public Game {
   public:
-    X11Game(const X11Desktop& desktop, const std::string& binary);
+    // Starts `binary` with `arguments` in the desktop's environment, or in `environment` where
+    // one is given, and waits until its window is shown and has the focus.
+    X11Game(const X11Desktop& desktop, const std::string& binary,
+            const std::vector<std::string>& arguments = {},
+            const std::optional<Environment>& environment = std::nullopt);
 
     // The window's X id, as xdotool names it.
     const std::string& window() const { return window_; }

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Checks the control fields of the Debian package in $1 (built by build_deb.sh): what it depends
-# on, its section, the newest version in its changelog, and the home page the build was told in
+# on and recommends, its section, the newest version in its changelog, and the home page the build was told in
 # $2, if any.
 set -eu
 out=$1
@@ -15,6 +15,11 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-lato; do
         status=1
     fi
 done
+
+# Qt's Wayland platform, for a native window on a Wayland desktop.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+printf '%s\n' "$recommends" | tr ',' '\n' | grep -q "^ *qt6-wayland\b" ||
+    { echo "Recommends lacks qt6-wayland: $recommends"; status=1; }
 
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || { echo "section is not games"; status=1; }
 

@@ -1,5 +1,5 @@
 // The labels keep their heavy italic look where "Arial Black" is missing, and every caption the
-// game can show fits its label, at every screen scale.
+// game can show fits its label, at every screen scale and in whatever heavy italic face stands in.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -25,17 +25,21 @@ std::vector<QLabel*> allLabels(const frmgrevo& w) {
             &w.label(Label::Lblohje)};
 }
 
-// Invariant: every label is drawn in a black or bold italic face: "Arial Black" where it is
-// installed, otherwise the fallback the set-up installs.
+// Invariant: every label is drawn in a black or bold italic sans face: "Arial Black" where it is
+// installed, otherwise Lato, which the set-up installs, and where neither is, the system's own.
 TEST(LabelFonts, EveryLabelHasAHeavyItalicFace) {
     LiveWindow live;
-    const bool arialBlack = QFontDatabase::families().contains("Arial Black");
+    const QStringList families = QFontDatabase::families();
     for (QLabel* label : allLabels(live.window)) {
         const QFontInfo info = label->fontInfo();
         EXPECT_TRUE(info.italic()) << label->objectName().toStdString();
         EXPECT_GE(info.weight(), QFont::Bold) << label->objectName().toStdString();
-        EXPECT_EQ(info.family(), arialBlack ? "Arial Black" : "Lato")
-            << label->objectName().toStdString();
+        EXPECT_FALSE(info.family().contains("Serif")) << info.family().toStdString();
+        if (families.contains("Arial Black")) {
+            EXPECT_EQ(info.family(), "Arial Black") << label->objectName().toStdString();
+        } else if (families.contains("Lato")) {
+            EXPECT_EQ(info.family(), "Lato") << label->objectName().toStdString();
+        }
     }
 }
 
