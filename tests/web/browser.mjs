@@ -98,6 +98,16 @@ function driver() {
   return createRequire(path.join(path.resolve(modules), 'package.json'))('puppeteer-core');
 }
 
+// out: `browser`, whose close() also removes the fresh profile it ran in.
+function removingProfile(browser, profile) {
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    await rm(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
 // out: Debian's Chromium, headless, with nothing of its own on the network.
 // in: `env`, the environment it runs in, if not this process's; `flags`, more command-line flags.
 export async function launch({ env, flags = [] } = {}) {
@@ -123,12 +133,7 @@ export async function launch({ env, flags = [] } = {}) {
     protocolTimeout: 120_000,
     ...(env ? { env } : {}),
   });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    await rm(profile, { recursive: true, force: true });
-  };
-  return browser;
+  return removingProfile(browser, profile);
 }
 
 // out: Debian's Firefox ESR, headless, over WebDriver BiDi. Firefox runs as root too, in a fresh
@@ -145,12 +150,7 @@ export async function launchFirefox({ env, flags = [] } = {}) {
     protocolTimeout: 120_000,
     ...(env ? { env } : {}),
   });
-  const close = browser.close.bind(browser);
-  browser.close = async () => {
-    await close();
-    await rm(profile, { recursive: true, force: true });
-  };
-  return browser;
+  return removingProfile(browser, profile);
 }
 
 // out: puppeteer's viewport for a window of that size and ratio; one with `touch` is a phone's,
