@@ -17,6 +17,13 @@ function keyName(keyCode) {
 
 export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lblohje'];
 
+// The arrows' key codes, as the game reads them, and the cell the line starts from.
+export const kLeft = 37;
+export const kUp = 38;
+export const kRight = 39;
+export const kDown = 40;
+export const kStartCell = 2415;
+
 export class GamePage {
   // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
   // when told to (advance()), in Chromium; `touch` true for a phone's screen: touch input, and the

@@ -6,16 +6,12 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine, openSite } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kLeft, kRight, kDown, kStartCell } from './gamepage.mjs';
 
 const kTab = 9;
 const kEnter = 13;
 const kShift = 16;
 const kSpace = 32;
-const kLeft = 37;
-const kRight = 39;
-const kDown = 40;
-const kStartCell = 2415;
 
 let site;
 

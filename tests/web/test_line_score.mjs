@@ -5,9 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kStartCell } from './gamepage.mjs';
 
-const kStartCell = 2415;
 const kMostApart = 2;
 
 // in: a screenshot of the stage at device ratio 1. out: how many cells right of `from` in its

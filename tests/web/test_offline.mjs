@@ -13,10 +13,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { launchEngine, serve } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kStartCell } from './gamepage.mjs';
 
 const kRepository = fileURLToPath(new URL('../../', import.meta.url));
-const kStartCell = 2415;
 
 let scratch;
 let site;

@@ -7,14 +7,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kLeft, kUp, kRight, kDown, kStartCell } from './gamepage.mjs';
 import { fitProblems, pageGeometry } from './crisp.mjs';
-
-const kLeft = 37;
-const kUp = 38;
-const kRight = 39;
-const kDown = 40;
-const kStartCell = 2415;
 
 let site;
 let game;

@@ -7,9 +7,8 @@ import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { readFace, missingCharacters } from './face.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kStartCell } from './gamepage.mjs';
 
-const kStartCell = 2415;
 const kSteps = [[39, 1], [40, 100], [37, -1], [38, -100]];  // key code, index step
 
 let site;

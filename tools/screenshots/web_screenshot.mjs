@@ -12,7 +12,7 @@
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { launch, openSite, serve } from '../../tests/web/browser.mjs';
-import { GamePage } from '../../tests/web/gamepage.mjs';
+import { GamePage, kStartCell } from '../../tests/web/gamepage.mjs';
 
 // Key code and index step of each direction, clockwise from right.
 const kRight = [39, 1];
@@ -20,7 +20,6 @@ const kDown = [40, 100];
 const kLeft = [37, -1];
 const kUp = [38, -100];
 const kClockwise = [kRight, kDown, kLeft, kUp];
-const kStartCell = 2415;
 
 // A way round the field from the start cell that leaves the middle open: [direction, advances].
 const kWay = [[kRight, 60], [kUp, 14], [kLeft, 65], [kDown, 32],
