@@ -1,9 +1,12 @@
 // The desktops a player's stories are played on, for tests run once on each.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "desktop.h"
 #include "wayland_desktop.h"
@@ -22,6 +25,11 @@ inline const Platform kWayland{"sway", [] { return std::make_unique<WaylandDeskt
 
 inline void PrintTo(const Platform& platform, std::ostream* out) {
     *out << platform.name;
+}
+
+// out: the name a test played on a platform carries, its server's.
+inline std::string platformName(const ::testing::TestParamInfo<Platform>& info) {
+    return info.param.name;
 }
 
 }  // namespace grevo::e2e

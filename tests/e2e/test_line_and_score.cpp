@@ -66,10 +66,6 @@ TEST_P(LineAndScore, EveryScreenshotShowsTheLineWhereTheScoreSaysItIs) {
     EXPECT_GE(readings, 10) << seen.str();
 }
 
-std::string platformName(const ::testing::TestParamInfo<Platform>& info) {
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(X11, LineAndScore, ::testing::Values(kX11), platformName);
 INSTANTIATE_TEST_SUITE_P(Wayland, LineAndScore, ::testing::Values(kWayland), platformName);
 

@@ -111,10 +111,6 @@ TEST_P(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
     EXPECT_EQ(screenOf(second), Screen::Running);
 }
 
-std::string platformName(const ::testing::TestParamInfo<Platform>& info) {
-    return info.param.name;
-}
-
 INSTANTIATE_TEST_SUITE_P(X11, Session, ::testing::Values(kX11), platformName);
 INSTANTIATE_TEST_SUITE_P(Wayland, Session, ::testing::Values(kWayland), platformName);
 
