@@ -77,6 +77,17 @@ export class GamePage {
     return this.tab.evaluate(fn, ...args);
   }
 
+  // out: the head of a line that has run straight right from the cell `start`: the last green
+  // cell of the run.
+  headRightOf(start) {
+    return this.evaluate((from) => {
+      const cells = Module.cellColours();
+      let column = 1;
+      while (cells[3 * (from + column) + 1] === 255) ++column;
+      return from + column - 1;
+    }, start);
+  }
+
   // out: the uncaught errors and console errors the page has had.
   errors() {
     return this.tab.errors();

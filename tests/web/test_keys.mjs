@@ -34,12 +34,7 @@ async function assertArrowsSteer(game) {
   assert.equal((await game.controls()).labels.Lblohje.shown, false, 'Right started the game');
   await game.waitFor(isGreen, kStartCell + 2);
   await game.press(kDown);
-  const head = await game.evaluate((start) => {
-    const cells = Module.cellColours();
-    let column = 1;
-    while (cells[3 * (start + column) + 1] === 255) ++column;
-    return start + column - 1;
-  }, kStartCell);
+  const head = await game.headRightOf(kStartCell);
   await game.waitFor(isGreen, head + 200);
 }
 

@@ -61,12 +61,7 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
 
   await game.press(kDown);
   // Down turns the line: the cell below the head at the key fills.
-  const head = await game.evaluate((start) => {
-    const cells = Module.cellColours();
-    let column = 1;
-    while (cells[3 * (start + column) + 1] === 255) ++column;
-    return start + column - 1;
-  }, kStartCell);
+  const head = await game.headRightOf(kStartCell);
   await game.waitFor(cellIs, head + 200, '00ff00');
 
   // Up runs back into the trail: the crash.

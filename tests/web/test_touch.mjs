@@ -28,14 +28,6 @@ function isGreen(cell) {
   return c[3 * cell] === 0 && c[3 * cell + 1] === 255;
 }
 
-// In the page: the head of a line that has run right from `start`.
-function headRightOf(start) {
-  const cells = Module.cellColours();
-  let column = 1;
-  while (cells[3 * (start + column) + 1] === 255) ++column;
-  return start + column - 1;
-}
-
 // A tap that comes while the browser still carries the last swipe on (its fling) only stops that,
 // as on a real phone: the player taps again.
 async function tapContinue(phone) {
@@ -111,7 +103,7 @@ for (const { name, ...screen } of kPhones) {
 
       // Down, then up into the trail: the crash.
       await phone.swipe(kDown, { x: 600, y: 150 });
-      const head = await phone.evaluate(headRightOf, kStartCell);
+      const head = await phone.headRightOf(kStartCell);
       await phone.waitFor(isGreen, head + 200);
       await phone.swipe(kUp, { x: 100, y: 450 });
       await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
@@ -153,7 +145,7 @@ test('a swipe round a corner steers twice without the finger lifting', { skip },
     for (let moved = 5; moved <= 60; moved += 5) {
       await phone.tab.touchMove(at.x + 60, at.y + moved);
     }
-    const head = await phone.evaluate(headRightOf, kStartCell);
+    const head = await phone.headRightOf(kStartCell);
     await phone.waitFor(isGreen, head + 100);
     await phone.tab.touchEnd();
     assert.deepEqual(await phone.errors(), []);
@@ -198,7 +190,7 @@ test('on a large touch screen long swipes play a session and a tap starts again'
     await game.waitFor(isGreen, kStartCell + 1);
     assert.equal((await game.controls()).labels.Lblohje.shown, false, 'the swipe hid the message');
     await swipe(kDown);
-    const head = await game.evaluate(headRightOf, kStartCell);
+    const head = await game.headRightOf(kStartCell);
     await game.waitFor(isGreen, head + 100);
     await swipe(kUp);
     await game.waitFor(() => !document.getElementById('Cmd1').hidden);
