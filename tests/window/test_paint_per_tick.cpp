@@ -8,7 +8,7 @@
 #include <QRegion>
 
 #include "layout.h"
-#include "stamped_game.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
@@ -29,7 +29,7 @@ class PaintedRegion final : public QObject {
 };
 
 TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     PaintedRegion field(g.window.lbl1());
     PaintedRegion score(g.window.label(Label::Lblscore2));
     QLabel& scoreLabel = g.window.label(Label::Lblscore2);

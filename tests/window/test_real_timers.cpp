@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stamped_game.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
@@ -19,7 +19,7 @@ double milliseconds(std::chrono::steady_clock::duration d) {
 }
 
 TEST(RealTimers, TheTickAdvancesTheLineEveryFiftyMilliseconds) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     constexpr std::size_t kPeriods = 40;  // the line has 83 cells to the wall on the right
     QTest::keyClick(g.window.windowHandle(), Qt::Key_Right);
     ASSERT_EQ(g.playState(), PlayState::Running);
@@ -38,7 +38,7 @@ TEST(RealTimers, TheTickAdvancesTheLineEveryFiftyMilliseconds) {
 }
 
 TEST(RealTimers, TheLevelPauseLastsTwoSecondsAndEndsOnce) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     ASSERT_TRUE(g.playLevel());
     ASSERT_EQ(g.playState(), PlayState::LevelPause);
     ASSERT_TRUE(g.runUntil([&] { return g.stamps.pauseEnded.has_value(); }, 10s))
