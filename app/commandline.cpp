@@ -86,4 +86,19 @@ std::string versionText() {
     return std::string("grevo ") + kVersion + "\n";
 }
 
+std::optional<Answer> answerTo(const CommandLine& line) {
+    switch (line.request) {
+        case Request::Help:
+            return Answer{helpText(), {}, 0};
+        case Request::Version:
+            return Answer{versionText(), {}, 0};
+        case Request::Mistake:
+            // The status of a command line that cannot be used, as other programs give it.
+            return Answer{{}, line.mistake + "\n", 2};
+        case Request::Play:
+            break;
+    }
+    return std::nullopt;
+}
+
 }  // namespace grevo

@@ -2,6 +2,7 @@
 // need no display and a mistyped option is told apart from a display that cannot be opened.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace grevo {
@@ -22,5 +23,15 @@ CommandLine readCommandLine(int argc, char** argv);
 // out: the text --help prints, and the line --version prints, each ending in a newline.
 std::string helpText();
 std::string versionText();
+
+// What the program writes and the status it ends with, when the command line asks for no game.
+struct Answer {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+// out: the answer to `line`, or none where it asks to play.
+std::optional<Answer> answerTo(const CommandLine& line);
 
 }  // namespace grevo

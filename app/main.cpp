@@ -57,19 +57,10 @@ struct Program {
 }  // namespace
 
 int main(int argc, char** argv) {
-    switch (const grevo::CommandLine line = grevo::readCommandLine(argc, argv); line.request) {
-        case grevo::Request::Help:
-            std::fputs(grevo::helpText().c_str(), stdout);
-            return EXIT_SUCCESS;
-        case grevo::Request::Version:
-            std::fputs(grevo::versionText().c_str(), stdout);
-            return EXIT_SUCCESS;
-        case grevo::Request::Mistake:
-            std::fprintf(stderr, "%s\n", line.mistake.c_str());
-            // The status of a command line that cannot be used, as other programs give it.
-            return 2;
-        case grevo::Request::Play:
-            break;
+    if (const auto answer = grevo::answerTo(grevo::readCommandLine(argc, argv))) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return answer->status;
     }
     std::optional<Program> program;
     {

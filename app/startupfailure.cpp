@@ -122,8 +122,10 @@ Surroundings surroundingsOf(int argc, char** argv) {
     return surroundings;
 }
 
-std::string startupFailure(const std::vector<QtMessage>& messages, const std::string& fatal,
-                           const std::string& startedPlatform, const Surroundings& surroundings) {
+namespace {
+
+std::string whatWentWrong(const std::vector<QtMessage>& messages, const std::string& fatal,
+                          const std::string& startedPlatform, const Surroundings& surroundings) {
     const std::vector<Attempt> attempts = attemptsIn(messages);
     if (!startedPlatform.empty() || attempts.empty()) {
         std::string platform = startedPlatform;
@@ -143,6 +145,13 @@ std::string startupFailure(const std::vector<QtMessage>& messages, const std::st
         line += (line.empty() ? "" : "; ") + describe(attempt, surroundings);
     }
     return line;
+}
+
+}  // namespace
+
+std::string startupFailure(const std::vector<QtMessage>& messages, const std::string& fatal,
+                           const std::string& startedPlatform, const Surroundings& surroundings) {
+    return "grevo: " + whatWentWrong(messages, fatal, startedPlatform, surroundings) + "\n";
 }
 
 }  // namespace grevo

@@ -27,8 +27,12 @@ struct Surroundings {
 // out: what the platforms will be pointed at.
 Surroundings surroundingsOf(int argc, char** argv);
 
+// The status of a start that failed.
+inline constexpr int kStartupFailureStatus = 1;
+
 // in: Qt's messages up to the fatal one; the fatal one; the platform that started, empty when
-// none did. out: one line, without its newline, naming what failed, where and Qt's reason.
+// none did. out: the one line the program writes, newline included, naming what failed, where
+// and Qt's reason.
 std::string startupFailure(const std::vector<QtMessage>& messages, const std::string& fatal,
                            const std::string& startedPlatform, const Surroundings& surroundings);
 

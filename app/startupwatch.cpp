@@ -98,12 +98,10 @@ void StartupWatch::onMessage(QtMsgType type, const QMessageLogContext& context,
     }
     watch.restoreStandardError();
     const std::string line =
-        "grevo: " +
         startupFailure(watch.messages_, message.toStdString(),
-                       QGuiApplication::platformName().toStdString(), watch.surroundings_) +
-        "\n";
+                       QGuiApplication::platformName().toStdString(), watch.surroundings_);
     writeAll(STDERR_FILENO, line.data(), line.size());
-    std::_Exit(EXIT_FAILURE);
+    std::_Exit(kStartupFailureStatus);
 }
 
 }  // namespace grevo

@@ -15,11 +15,15 @@ double ms(std::chrono::steady_clock::duration d) {
 
 }  // namespace
 
-TickStats tickStats(const std::vector<std::chrono::steady_clock::time_point>& moments,
+TickStats tickStats(std::chrono::steady_clock::time_point started,
+                    const std::vector<std::chrono::steady_clock::time_point>& moments,
                     std::chrono::milliseconds nominal) {
     TickStats stats;
     if (moments.size() < 2) {
         return stats;
+    }
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        stats.early += moments[i] < started + static_cast<int>(i + 1) * nominal;
     }
     std::vector<double> periods;
     periods.reserve(moments.size() - 1);
@@ -29,6 +33,7 @@ TickStats tickStats(const std::vector<std::chrono::steady_clock::time_point>& mo
     std::sort(periods.begin(), periods.end());
     const std::size_t n = periods.size();
     stats.periods = static_cast<int>(n);
+    stats.minMs = periods.front();
     stats.medianMs = n % 2 == 1 ? periods[n / 2] : (periods[n / 2 - 1] + periods[n / 2]) / 2;
     const auto p99 = static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(n)));
     stats.p99Ms = periods[std::max<std::size_t>(p99, 1) - 1];
@@ -43,10 +48,12 @@ void printTickStats(std::string_view prefix, const TickStats& stats) {
         std::printf("%.*s_%s=%.3f\n", static_cast<int>(prefix.size()), prefix.data(), name, value);
     };
     line("periods", stats.periods);
+    line("min_ms", stats.minMs);
     line("median_ms", stats.medianMs);
     line("p99_ms", stats.p99Ms);
     line("max_ms", stats.maxMs);
     line("drift_pct", stats.driftPercent);
+    line("early", stats.early);
     std::fflush(stdout);
 }
 

@@ -33,6 +33,16 @@ constexpr std::chrono::milliseconds intervalOf(Timer timer) {
     return {};
 }
 
+// How closely a timer keeps to its interval. The tick and the pause are rules of play: a tick
+// that came early would cut the player's time to steer, so neither may ever come before its
+// interval is up. Tmr1's firings are counted by the clock when the next event comes, so when it
+// wakes does not matter.
+enum class Precision { Loose, NeverEarly };
+
+constexpr Precision precisionOf(Timer timer) {
+    return timer == Timer::Tmr1 ? Precision::Loose : Precision::NeverEarly;
+}
+
 class Toolkit {
   public:
     virtual ~Toolkit() = default;
@@ -51,9 +61,9 @@ class Toolkit {
     // The "Continue" button Cmd1. out: hidden, it is not drawn and takes no clicks.
     virtual void setButtonVisible(bool visible) = 0;
 
-    // out: enabled, the timer's event comes every interval, the first one interval after it
-    // was enabled; enabling a running timer keeps its rhythm. Disabled, no event comes. Allowed
-    // in any handler, that of the same timer included.
+    // out: enabled, the timer's event comes every interval, never before it where its precision
+    // says so, the first one interval after it was enabled; enabling a running timer keeps its
+    // rhythm. Disabled, no event comes. Allowed in any handler, that of the same timer included.
     virtual void setTimerEnabled(Timer timer, bool enabled) = 0;
     // The key surface Pic1. out: enabled, it gets the keys pressed in the window without a
     // click; disabled, no key event comes and keys pressed meanwhile are lost.

@@ -5,8 +5,11 @@ namespace grevo {
 
 namespace {
 
+// Qt's coarse timers may fire up to 5 % early; its precise ones wait for their time to the
+// millisecond.
 void setUp(QTimer& timer, Timer which) {
-    timer.setTimerType(Qt::PreciseTimer);
+    timer.setTimerType(precisionOf(which) == Precision::NeverEarly ? Qt::PreciseTimer
+                                                                   : Qt::CoarseTimer);
     timer.setInterval(intervalOf(which));
 }
 
@@ -89,6 +92,10 @@ bool QtToolkit::timerEnabled(Timer timer) const {
             return tmr3_.isActive();
     }
     return false;
+}
+
+Qt::TimerType QtToolkit::timerType(Timer timer) const {
+    return (timer == Timer::Tmr2 ? tmr2_ : tmr3_).timerType();
 }
 
 Switches QtToolkit::switches() const {

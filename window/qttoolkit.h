@@ -38,6 +38,8 @@ class QtToolkit final : public Toolkit {
     void setKeySurfaceEnabled(bool enabled) override;
 
     bool timerEnabled(Timer timer) const;
+    // in: Tmr2 or Tmr3, the timers Qt runs. out: the kind of Qt timer that runs it.
+    Qt::TimerType timerType(Timer timer) const;
     Switches switches() const;
 
   private:

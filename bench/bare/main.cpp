@@ -79,13 +79,14 @@ int main(int argc, char** argv) {
     } else {
         timer.setInterval(std::chrono::milliseconds(5));
     }
+    const Clock::time_point started = Clock::now();
     timer.start();
     window.show();
     app.exec();
 
     if (timeouts > 0) {
         grevo::bench::printTickStats(
-            "tick", grevo::bench::tickStats(moments, std::chrono::milliseconds(50)));
+            "tick", grevo::bench::tickStats(started, moments, std::chrono::milliseconds(50)));
     }
     return 0;
 }

@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("tick_first_ms=%.3f\n", msBetween(timing.tickEnabled(), ticks.front()));
-    bench::printTickStats("tick", bench::tickStats(ticks, intervalOf(Timer::Tmr2)));
+    bench::printTickStats("tick",
+                          bench::tickStats(timing.tickEnabled(), ticks, intervalOf(Timer::Tmr2)));
     std::printf("pause_ms=%.3f\n", msBetween(timing.pauseStart(), timing.pauseEnd()));
     return 0;
 }

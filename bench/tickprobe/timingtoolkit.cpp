@@ -3,21 +3,9 @@
 
 namespace grevo::bench {
 
-void TimingToolkit::setCellColour(int cell, CellColour colour) {
-    inner_.setCellColour(cell, colour);
-}
-
-CellColour TimingToolkit::cellColour(int cell) const {
-    return inner_.cellColour(cell);
-}
-
-void TimingToolkit::showCell(int cell) {
-    inner_.showCell(cell);
-}
-
 // Each advance rewrites the score; the caption is set after the cell, so the field is current.
 void TimingToolkit::setCaption(Label label, std::string_view text) {
-    inner_.setCaption(label, text);
+    ForwardingToolkit::setCaption(label, text);
     if (label == Label::Lblscore2 && ticking_ && onAdvance) {
         onAdvance(++advances_);
     }
@@ -28,11 +16,11 @@ void TimingToolkit::setLabelVisible(Label label, bool visible) {
     if (label == Label::Lblscore1 && visible) {
         tickStarts_.push_back(Clock::now());
     }
-    inner_.setLabelVisible(label, visible);
+    ForwardingToolkit::setLabelVisible(label, visible);
 }
 
 void TimingToolkit::setButtonVisible(bool visible) {
-    inner_.setButtonVisible(visible);
+    ForwardingToolkit::setButtonVisible(visible);
     if (visible && onCrash) {
         onCrash();
     }
@@ -40,7 +28,7 @@ void TimingToolkit::setButtonVisible(bool visible) {
 
 void TimingToolkit::setTimerEnabled(Timer timer, bool enabled) {
     const auto now = Clock::now();
-    inner_.setTimerEnabled(timer, enabled);
+    ForwardingToolkit::setTimerEnabled(timer, enabled);
     if (timer == Timer::Tmr2) {
         if (enabled && !ticking_) {
             tickEnabled_ = now;
@@ -56,10 +44,6 @@ void TimingToolkit::setTimerEnabled(Timer timer, bool enabled) {
             }
         }
     }
-}
-
-void TimingToolkit::setKeySurfaceEnabled(bool enabled) {
-    inner_.setKeySurfaceEnabled(enabled);
 }
 
 }  // namespace grevo::bench

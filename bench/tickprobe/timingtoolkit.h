@@ -6,15 +6,15 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit.h"
+#include "forwarding_toolkit.h"
 
 namespace grevo::bench {
 
-class TimingToolkit final : public Toolkit {
+class TimingToolkit final : public testing::ForwardingToolkit {
   public:
     using Clock = std::chrono::steady_clock;
 
-    explicit TimingToolkit(Toolkit& inner) : inner_(inner) {}
+    using ForwardingToolkit::ForwardingToolkit;
 
     // Called after each advance, with the number of advances so far: the place to steer from.
     std::function<void(int advances)> onAdvance;
@@ -29,17 +29,12 @@ class TimingToolkit final : public Toolkit {
     Clock::time_point pauseStart() const { return pauseStart_; }
     Clock::time_point pauseEnd() const { return pauseEnd_; }
 
-    void setCellColour(int cell, CellColour colour) override;
-    CellColour cellColour(int cell) const override;
-    void showCell(int cell) override;
     void setCaption(Label label, std::string_view text) override;
     void setLabelVisible(Label label, bool visible) override;
     void setButtonVisible(bool visible) override;
     void setTimerEnabled(Timer timer, bool enabled) override;
-    void setKeySurfaceEnabled(bool enabled) override;
 
   private:
-    Toolkit& inner_;
     std::vector<Clock::time_point> tickStarts_;
     Clock::time_point tickEnabled_;
     Clock::time_point pauseStart_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "process.h"
@@ -18,8 +17,10 @@ struct Surroundings {
     // QT_QPA_PLATFORM and XDG_RUNTIME_DIR taken out.
     Environment set;
     std::vector<std::string> arguments;
-    // What the line must name: the display, socket or platform tried, and Qt's reason.
-    std::vector<std::string> named;
+    // The line on standard error without XDG_RUNTIME_DIR, and with it where that differs, its
+    // directory written as <dir>.
+    std::string line;
+    std::string lineWithRuntimeDir;
 };
 
 void PrintTo(const Surroundings& surroundings, std::ostream* out) {
@@ -67,85 +68,105 @@ class NoDisplay : public ::testing::TestWithParam<Surroundings> {};
 TEST_P(NoDisplay, EndsWithOneClearLineAndStatusOne) {
     // One line on standard error that names what was tried and why it failed, exit status 1, and
     // no abort; libwayland's own complaint about a missing runtime directory is not let through.
+    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X987"));
+    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X999"));
     const RuntimeDir runtimeDir;
     ASSERT_FALSE(runtimeDir.path().empty());
     for (const std::string& dir : {std::string(), runtimeDir.path()}) {
         SCOPED_TRACE(dir.empty() ? "without XDG_RUNTIME_DIR" : "XDG_RUNTIME_DIR=" + dir);
         const Result result = start(GetParam().set, GetParam().arguments, dir);
+        std::string line = GetParam().line;
+        if (!dir.empty() && !GetParam().lineWithRuntimeDir.empty()) {
+            line = GetParam().lineWithRuntimeDir;
+            line.replace(line.find("<dir>"), 5, dir);
+        }
 
         EXPECT_TRUE(result.ending.exited) << describe(result.ending);
         EXPECT_EQ(result.ending.status, 1);
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-        EXPECT_TRUE(result.err.starts_with("grevo: ") && result.err.ends_with("\n")) << result.err;
-        EXPECT_EQ(result.err.find("Reinstalling"), std::string::npos) << result.err;
-        for (const std::string& name : GetParam().named) {
-            EXPECT_NE(result.err.find(name), std::string::npos) << name << " in: " << result.err;
-        }
+        EXPECT_EQ(result.err, line);
         EXPECT_EQ(result.out, "");
     }
 }
+
+const std::string kNoWlDisplay = "Failed to create wl_display (No such file or directory)";
+const std::string kNoX =
+    "cannot open an X display, DISPLAY is not set (xcb: could not connect to "
+    "display)";
 
 // The framebuffer and the Wayland socket are paths nothing has, so the cases fail the same way
 // on a machine that has a framebuffer or a compositor.
 INSTANTIATE_TEST_SUITE_P(
     Surroundings, NoDisplay,
     ::testing::Values(
-        Surroundings{"NothingSet", {}, {}, {"neither DISPLAY nor WAYLAND_DISPLAY"}},
-        Surroundings{
-            "EmptyDisplay", {{"DISPLAY", ""}}, {}, {"neither DISPLAY nor WAYLAND_DISPLAY"}},
+        Surroundings{"NothingSet",
+                     {},
+                     {},
+                     "grevo: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                     ""},
+        Surroundings{"EmptyDisplay",
+                     {{"DISPLAY", ""}},
+                     {},
+                     "grevo: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                     ""},
         Surroundings{"DisplayWithoutServer",
                      {{"DISPLAY", ":987"}},
                      {},
-                     {"X display :987", "could not connect"}},
+                     "grevo: cannot open the X display :987 (xcb: could not connect to display "
+                     ":987)\n",
+                     ""},
+        // The display asked for on the command line counts over the one in DISPLAY.
         Surroundings{"DisplayOptionWithoutServer",
                      {{"DISPLAY", ":987"}},
                      {"-display", ":999"},
-                     {"X display :999", "could not connect"}},
+                     "grevo: cannot open the X display :999 (xcb: could not connect to display "
+                     ":999)\n",
+                     ""},
+        // A socket name is looked for in XDG_RUNTIME_DIR; without one, the line says that is why.
         Surroundings{"WaylandWithoutCompositor",
                      {{"WAYLAND_DISPLAY", "grevo-none"}},
                      {},
-                     {"Wayland compositor at ", "grevo-none", "DISPLAY is not set"}},
+                     "grevo: cannot reach a Wayland compositor at grevo-none, XDG_RUNTIME_DIR is "
+                     "not set (wayland: " +
+                         kNoWlDisplay + "); " + kNoX + "\n",
+                     "grevo: cannot reach a Wayland compositor at <dir>/grevo-none (wayland: " +
+                         kNoWlDisplay + "); " + kNoX + "\n"},
+        Surroundings{"WaylandOnlyWithoutCompositor",
+                     {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "grevo-none"}},
+                     {},
+                     "grevo: cannot reach a Wayland compositor at grevo-none, XDG_RUNTIME_DIR is "
+                     "not set (wayland: " +
+                         kNoWlDisplay + ")\n",
+                     "grevo: cannot reach a Wayland compositor at <dir>/grevo-none (wayland: " +
+                         kNoWlDisplay + ")\n"},
+        // libwayland's own socket name where WAYLAND_DISPLAY names none.
+        Surroundings{"WaylandDisplayUnset",
+                     {{"QT_QPA_PLATFORM", "wayland"}},
+                     {},
+                     "grevo: cannot reach a Wayland compositor at wayland-0, XDG_RUNTIME_DIR is "
+                     "not set (wayland: " +
+                         kNoWlDisplay + ")\n",
+                     "grevo: cannot reach a Wayland compositor at <dir>/wayland-0 (wayland: " +
+                         kNoWlDisplay + ")\n"},
         Surroundings{"WaylandSocketMissing",
                      {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "/tmp/grevo-e2e-none"}},
                      {},
-                     {"Wayland compositor at /tmp/grevo-e2e-none", "No such file or directory"}},
+                     "grevo: cannot reach a Wayland compositor at /tmp/grevo-e2e-none (wayland: " +
+                         kNoWlDisplay + ")\n",
+                     ""},
         Surroundings{"FramebufferMissing",
                      {{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/grevo-e2e-none"}},
                      {},
-                     {"linuxfb", "no screens available", "/dev/grevo-e2e-none"}},
+                     "grevo: cannot start on linuxfb: Cannot create window: no screens available "
+                     "(Failed to open framebuffer /dev/grevo-e2e-none (No such file or "
+                     "directory))\n",
+                     ""},
         Surroundings{"UnknownPlatform",
                      {{"QT_QPA_PLATFORM", "grevo-e2e-none"}},
                      {},
-                     {"platform grevo-e2e-none", "Could not find"}}),
+                     "grevo: cannot start the platform grevo-e2e-none (Could not find the Qt "
+                     "platform plugin \"grevo-e2e-none\" in \"\")\n",
+                     ""}),
     [](const ::testing::TestParamInfo<Surroundings>& info) { return info.param.name; });
-
-TEST(NoDisplay, NamesTheDisplayItCouldNotOpen) {
-    // The line tells a missing display from one that names no server, and names the display
-    // asked for on the command line over the one in DISPLAY.
-    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X987"));
-    ASSERT_FALSE(std::filesystem::exists("/tmp/.X11-unix/X999"));
-    const std::string fromVariable = start({{"DISPLAY", ":987"}}, {}, "").err;
-    EXPECT_TRUE(fromVariable.starts_with("grevo: cannot open the X display :987 (xcb: "))
-        << fromVariable;
-    const std::string fromOption = start({{"DISPLAY", ":987"}}, {"-display", ":999"}, "").err;
-    EXPECT_TRUE(fromOption.starts_with("grevo: cannot open the X display :999 (xcb: "))
-        << fromOption;
-    EXPECT_EQ(fromOption.find(":987"), std::string::npos) << fromOption;
-    EXPECT_NE(start({}, {}, "").err.find("neither DISPLAY nor WAYLAND_DISPLAY"), std::string::npos);
-}
-
-TEST(NoDisplay, NamesTheWaylandSocketItTried) {
-    // A socket name is looked for in XDG_RUNTIME_DIR; without one, the line says that is why.
-    const RuntimeDir runtimeDir;
-    const Environment wayland{{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "grevo-none"}};
-    const std::string withDir = start(wayland, {}, runtimeDir.path()).err;
-    EXPECT_NE(withDir.find("Wayland compositor at " + runtimeDir.path() + "/grevo-none (wayland: "),
-              std::string::npos)
-        << withDir;
-    const std::string withoutDir = start(wayland, {}, "").err;
-    EXPECT_NE(withoutDir.find("grevo-none, XDG_RUNTIME_DIR is not set"), std::string::npos)
-        << withoutDir;
-}
 
 }  // namespace
 }  // namespace grevo::e2e

@@ -3,8 +3,6 @@
 // status 2; Qt's own options still reach Qt.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "playfield.h"
 #include "screen.h"
 #include "x11_desktop.h"
@@ -16,7 +14,7 @@ struct Asked {
     const char* name;
     std::vector<std::string> arguments;
     int status;
-    // What standard output holds, or for a mistake what the one line on standard error names.
+    // What standard output holds for an answer, or for a mistake the one line on standard error.
     std::vector<std::string> named;
 };
 
@@ -42,15 +40,14 @@ TEST_P(Options, AnswerWithoutADisplay) {
     const Result result = runWithoutDisplay(asked.arguments);
     EXPECT_TRUE(result.ending.exited) << describe(result.ending);
     EXPECT_EQ(result.ending.status, asked.status) << result.err;
-    const std::string& told = asked.status == 0 ? result.out : result.err;
-    for (const std::string& name : asked.named) {
-        EXPECT_NE(told.find(name), std::string::npos) << name << " in: " << told;
-    }
     if (asked.status == 0) {
+        for (const std::string& name : asked.named) {
+            EXPECT_NE(result.out.find(name), std::string::npos) << name << " in: " << result.out;
+        }
         EXPECT_EQ(result.err, "");
     } else {
-        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
-        EXPECT_TRUE(result.err.starts_with("grevo: ")) << result.err;
+        ASSERT_EQ(asked.named.size(), 1U);
+        EXPECT_EQ(result.err, asked.named.front());
         EXPECT_EQ(result.out, "");
     }
 }
@@ -67,11 +64,31 @@ INSTANTIATE_TEST_SUITE_P(
               {"-platform", "xcb", "-reverse", "--style=fusion", "-display", ":5", "--version"},
               0,
               {"grevo " GREVO_VERSION "\n"}},
-        Asked{"UnknownOption", {"--bogus"}, 2, {"unknown option '--bogus'", "--help"}},
-        Asked{"UnknownShortOption", {"-reverse", "-x"}, 2, {"unknown option '-x'"}},
-        Asked{"FlagGivenAValue", {"-reverse=yes"}, 2, {"unknown option '-reverse=yes'"}},
-        Asked{"ValueMissing", {"-display"}, 2, {"'-display' needs a value"}},
-        Asked{"StrayArgument", {"level.txt"}, 2, {"unexpected argument 'level.txt'"}}),
+        Asked{"UnknownOption",
+              {"--bogus"},
+              2,
+              {"grevo: unknown option '--bogus'; see grevo --help\n"}},
+        Asked{"UnknownShortOption",
+              {"-reverse", "-x"},
+              2,
+              {"grevo: unknown option '-x'; see grevo --help\n"}},
+        Asked{"FlagGivenAValue",
+              {"-reverse=yes"},
+              2,
+              {"grevo: unknown option '-reverse=yes'; see grevo --help\n"}},
+        Asked{"ValueMissing",
+              {"-display"},
+              2,
+              {"grevo: the option '-display' needs a value; see grevo --help\n"}},
+        Asked{"StrayArgument",
+              {"level.txt"},
+              2,
+              {"grevo: unexpected argument 'level.txt', the game opens no files; see grevo "
+               "--help\n"}},
+        Asked{"LoneDash",
+              {"-"},
+              2,
+              {"grevo: unexpected argument '-', the game opens no files; see grevo --help\n"}}),
     [](const ::testing::TestParamInfo<Asked>& info) { return info.param.name; });
 
 TEST(Options, QtsOwnOptionsStillReachQt) {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "layout.h"
-#include "live_window.h"
 #include "qt_keys.h"
+#include "window_steering.h"
 
 namespace grevo::robustness {
 namespace {
@@ -54,7 +54,7 @@ const std::array<std::int16_t, 4> kArrows{kRight, kDown, kLeft, kUp};
 
 class Flood {
   public:
-    explicit Flood(LiveWindow& live) : live_(live) { other_.resize(200, 100); }
+    explicit Flood(testing::WindowGame<>& live) : live_(live) { other_.resize(200, 100); }
 
     void run(int actions) {
         for (action_ = 0; action_ < actions && !::testing::Test::HasFatalFailure(); ++action_) {
@@ -168,7 +168,7 @@ class Flood {
     // points of each game, which then ends in a crash the flood's keys bring about.
     void tick() {
         if (levelEnds_ < 2 || live_.game.state().score < kSteeredPoints) {
-            live_.steer(player_);
+            steer(live_, player_);
         }
         if (!live_.fireTick()) {
             return;
@@ -214,7 +214,7 @@ class Flood {
             << "action " << action_ << ", from state " << static_cast<int>(*state);
     }
 
-    LiveWindow& live_;
+    testing::WindowGame<>& live_;
     QWidget other_;
     CarefulPlayer player_;
     std::mt19937 rng_{20261222};
@@ -230,7 +230,7 @@ class Flood {
 // show one of the five states, the window keeps its size and layout, and an arrow key reaches
 // the game whenever Pic1 is enabled and the window active.
 TEST(HostileInput, AFloodOfEventsNeverBreaksPlay) {
-    LiveWindow live;
+    testing::WindowGame<> live;
     Flood flood(live);
     flood.run(60000);
     std::cout << "window events sent: " << flood.windowEvents() << ", crashes " << flood.crashes()

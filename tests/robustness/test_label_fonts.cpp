@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game.h"
-#include "live_window.h"
+#include "window_game.h"
 
 namespace grevo::robustness {
 namespace {
@@ -28,7 +28,7 @@ std::vector<QLabel*> allLabels(const frmgrevo& w) {
 // Invariant: every label is drawn in a black or bold italic sans face: "Arial Black" where it is
 // installed, otherwise Lato, which the set-up installs, and where neither is, the system's own.
 TEST(LabelFonts, EveryLabelHasAHeavyItalicFace) {
-    LiveWindow live;
+    testing::WindowGame<> live;
     const QStringList families = QFontDatabase::families();
     for (QLabel* label : allLabels(live.window)) {
         const QFontInfo info = label->fontInfo();
@@ -46,7 +46,7 @@ TEST(LabelFonts, EveryLabelHasAHeavyItalicFace) {
 // Invariant: each caption a label can show, the longest message and the widest score and level
 // included, fits the label's width and height in the label's font.
 TEST(LabelFonts, NoCaptionIsClipped) {
-    LiveWindow live;
+    testing::WindowGame<> live;
     const frmgrevo& w = live.window;
     const std::vector<std::pair<QLabel*, QString>> captions{
         {&w.Lblotsikko(), w.Lblotsikko().text()},

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "layout.h"
-#include "live_window.h"
+#include "window_game.h"
 
 namespace grevo::robustness {
 namespace {
@@ -105,7 +105,7 @@ class ScaledField : public ::testing::Test {
     }
 
     const double s = scale();
-    LiveWindow live;
+    testing::WindowGame<> live;
     std::array<CellColour, kCellCount> cells{};
 };
 

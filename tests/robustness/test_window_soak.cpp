@@ -10,7 +10,7 @@
 #include <string>
 
 #include "layout.h"
-#include "live_window.h"
+#include "window_steering.h"
 
 namespace grevo::robustness {
 namespace {
@@ -50,7 +50,7 @@ constexpr long kWarmUpTicks = 2500;
 // Invariant: the window stays sound over thousands of ticks, and once every kind of event has
 // been seen and every cache filled, more play costs no more memory.
 TEST(WindowSoak, ThousandsOfTicksKeepTheRulesAndTheMemoryFlat) {
-    LiveWindow live;
+    testing::WindowGame<> live;
     PaintCounter counter;
     live.window.lbl1().installEventFilter(&counter);
     CarefulPlayer player;
@@ -82,7 +82,7 @@ TEST(WindowSoak, ThousandsOfTicksKeepTheRulesAndTheMemoryFlat) {
         const bool careful =
             live.game.state().score < kCarefulScores[games % kCarefulScores.size()];
         if (careful || *state != PlayState::Running) {
-            ASSERT_TRUE(live.steer(player) || live.playState() != PlayState::Running)
+            ASSERT_TRUE(steer(live, player) || live.playState() != PlayState::Running)
                 << "tick " << ticks;
         }
         if (live.fireTick()) {

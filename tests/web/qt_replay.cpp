@@ -19,12 +19,9 @@
 #include <sstream>
 #include <string>
 
-#include "frmgrevo.h"
-#include "game.h"
 #include "layout.h"
 #include "qt_keys.h"
-#include "qttoolkit.h"
-#include "random.h"
+#include "window_game.h"
 
 namespace {
 
@@ -63,15 +60,7 @@ std::string quoted(const QString& text) {
 
 class Replay {
   public:
-    Replay() {
-        toolkit_.drive(game_);
-        followTimers();
-        window_.show();
-        window_.activateWindow();
-        if (!QTest::qWaitForWindowExposed(&window_) || !QTest::qWaitForWindowActive(&window_)) {
-            throw std::runtime_error("the window did not become active");
-        }
-    }
+    Replay() { followTimers(); }
 
     void wait(Milliseconds span) {
         const Milliseconds end = now_ + span;
@@ -85,40 +74,40 @@ class Replay {
             if (!next || **next > end) {
                 break;
             }
-            now_ = **next;
+            setNow(**next);
             lastFiring_ = now_;
             if (next == &tmr2Due_) {
                 *tmr2Due_ += intervalOf(Timer::Tmr2);
-                game_.tick();
+                g_.game.tick();
             } else {
                 *tmr3Due_ += intervalOf(Timer::Tmr3);
-                game_.pauseTimer();
+                g_.game.pauseTimer();
             }
             followTimers();
         }
-        now_ = end;
+        setNow(end);
         checkClearance();
     }
 
     void key(int keyCode) {
         checkIdlePhase();
-        QWidget* target = window_.focusWidget();
+        QWidget* target = g_.window.focusWidget();
         const Qt::Key key = qtKeyOf(keyCode);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target ? target : &window_, &press);
+        QApplication::sendEvent(target ? target : &g_.window, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(target ? target : &window_, &release);
+        QApplication::sendEvent(target ? target : &g_.window, &release);
         followTimers();
     }
 
     void click() {
         checkIdlePhase();
         const QPoint centre = layout::kCmd1.center();
-        QWidget* target = window_.childAt(centre);
+        QWidget* target = g_.window.childAt(centre);
         if (target == nullptr) {
-            target = &window_;
+            target = &g_.window;
         }
-        const QPoint local = target->mapFrom(&window_, centre);
+        const QPoint local = target->mapFrom(&g_.window, centre);
         QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
@@ -133,21 +122,22 @@ class Replay {
         std::ostringstream json;
         json << "{\"cells\":\"";
         for (int cell = 0; cell < kCellCount; ++cell) {
-            json << hexOf(toolkit_.cellColour(cell));
+            json << hexOf(g_.toolkit.cellColour(cell));
         }
         json << "\",\"labels\":{";
         const char* separator = "";
         for (Label label : {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2,
                             Label::Lblohje}) {
-            const QLabel& widget = window_.label(label);
+            const QLabel& widget = g_.window.label(label);
             json << separator << quoted(widget.objectName())
                  << ":{\"text\":" << quoted(widget.text())
                  << ",\"shown\":" << (widget.isHidden() ? "false" : "true") << "}";
             separator = ",";
         }
-        json << "},\"button\":" << (window_.Cmd1().isHidden() ? "false" : "true") << "}";
+        json << "},\"button\":" << (g_.window.Cmd1().isHidden() ? "false" : "true") << "}";
 
-        const QImage field = window_.lbl1().grab().toImage().convertToFormat(QImage::Format_RGB888);
+        const QImage field =
+            g_.window.lbl1().grab().toImage().convertToFormat(QImage::Format_RGB888);
         QFile out(pixelFile);
         if (!out.open(QIODevice::WriteOnly)) {
             throw std::runtime_error("cannot write " + pixelFile.toStdString());
@@ -159,12 +149,18 @@ class Replay {
     }
 
   private:
+    // The window's clock reads the script's.
+    void setNow(Milliseconds now) {
+        now_ = now;
+        g_.now = IdleTimer::Instant(now);
+    }
+
     // A timer the game has just enabled first fires one interval later; one that runs keeps its
     // rhythm.
     void followTimers() {
         follow(Timer::Tmr2, tmr2Due_);
         follow(Timer::Tmr3, tmr3Due_);
-        if (!toolkit_.timerEnabled(Timer::Tmr1)) {
+        if (!g_.toolkit.timerEnabled(Timer::Tmr1)) {
             tmr1Since_.reset();
         } else if (!tmr1Since_) {
             tmr1Since_ = now_;
@@ -188,7 +184,7 @@ class Replay {
     }
 
     void follow(Timer timer, std::optional<Milliseconds>& due) {
-        if (!toolkit_.timerEnabled(timer)) {
+        if (!g_.toolkit.timerEnabled(timer)) {
             due.reset();
         } else if (!due) {
             due = now_ + intervalOf(timer);
@@ -212,10 +208,7 @@ class Replay {
     std::optional<Milliseconds> tmr3Due_;
     std::optional<Milliseconds> lastFiring_;
     std::optional<Milliseconds> tmr1Since_;
-    frmgrevo window_;
-    GameRandom random_;
-    QtToolkit toolkit_{window_, [this] { return IdleTimer::Instant(now_); }};
-    Game game_{toolkit_, random_};
+    testing::WindowGame<> g_{testing::WindowClock::Manual};
 };
 
 }  // namespace

@@ -8,10 +8,7 @@
 #include <map>
 #include <string>
 
-#include "fake_toolkit.h"
-#include "frmgrevo.h"
-#include "qttoolkit.h"
-#include "route.h"
+#include "window_game.h"
 
 namespace {
 
@@ -64,18 +61,13 @@ int main(int argc, char** argv) {
             stderr);
         return 2;
     }
-    grevo::frmgrevo window;
-    grevo::testing::ScriptedRandom random;  // draws only ring cells: no obstacle in the way
-    grevo::QtToolkit toolkit(window);
-    grevo::Game game(toolkit, random);
-    toolkit.drive(game);
-    window.show();
-
-    playTowards(state->second, game);
-    if (grevo::playStateOf(toolkit.switches()) != state->second) {
+    // Draws only ring cells: no obstacle in the way.
+    grevo::testing::WindowGame<grevo::testing::ScriptedRandom> g;
+    playTowards(state->second, g.game);
+    if (g.playState() != state->second) {
         std::fprintf(stderr, "close_in_state: could not reach %s\n", argv[1]);
         return 3;
     }
-    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    QTimer::singleShot(0, &g.window, [&g] { g.window.close(); });
     return app.exec();
 }

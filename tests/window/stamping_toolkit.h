@@ -8,15 +8,14 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit.h"
+#include "forwarding_toolkit.h"
 
 namespace grevo::testing {
 
-class StampingToolkit final : public Toolkit {
+class StampingToolkit final : public ForwardingToolkit {
   public:
     using Instant = std::chrono::steady_clock::time_point;
-
-    explicit StampingToolkit(Toolkit& inner) : inner_(inner) {}
+    using ForwardingToolkit::ForwardingToolkit;
 
     // When the score caption was written, once per advance.
     std::vector<Instant> scoreCaptions;
@@ -26,26 +25,18 @@ class StampingToolkit final : public Toolkit {
     // Called after every call that was stamped.
     std::function<void()> stamped;
 
-    void setCellColour(int cell, CellColour colour) override { inner_.setCellColour(cell, colour); }
-    CellColour cellColour(int cell) const override { return inner_.cellColour(cell); }
-    void showCell(int cell) override { inner_.showCell(cell); }
     void setCaption(Label label, std::string_view text) override {
-        inner_.setCaption(label, text);
+        ForwardingToolkit::setCaption(label, text);
         if (label == Label::Lblscore2) {
             stamp(scoreCaptions.emplace_back());
         }
     }
-    void setLabelVisible(Label label, bool visible) override {
-        inner_.setLabelVisible(label, visible);
-    }
-    void setButtonVisible(bool visible) override { inner_.setButtonVisible(visible); }
     void setTimerEnabled(Timer timer, bool enabled) override {
-        inner_.setTimerEnabled(timer, enabled);
+        ForwardingToolkit::setTimerEnabled(timer, enabled);
         if (timer == Timer::Tmr3) {
             stamp((enabled ? pauseStarted : pauseEnded).emplace());
         }
     }
-    void setKeySurfaceEnabled(bool enabled) override { inner_.setKeySurfaceEnabled(enabled); }
 
   private:
     void stamp(Instant& at) {
@@ -54,8 +45,6 @@ class StampingToolkit final : public Toolkit {
             stamped();
         }
     }
-
-    Toolkit& inner_;
 };
 
 }  // namespace grevo::testing

@@ -3,33 +3,15 @@
 // would have left it.
 #include <gtest/gtest.h>
 
-#include "fake_toolkit.h"
-#include "real_game.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
-struct WaitingGame {
-    std::chrono::steady_clock::time_point now{};
-    frmgrevo window;
-    ScriptedRandom random;
-    QtToolkit toolkit{window, [this] { return now; }};
-    Game game{toolkit, random};
-
-    WaitingGame() {
-        toolkit.drive(game);
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) {
-            ADD_FAILURE() << "the window did not become active";
-        }
-    }
-};
-
 TEST(IdleDraws, AreMadeBeforeTheFirstKeyAndAfterACrashBeforeTheClick) {
-    WaitingGame g;
+    WindowGame<ScriptedRandom> g(WindowClock::Manual);
     g.now += 1234ms;
     EXPECT_EQ(g.random.draws(), 0) << "nothing wakes the game while it waits";
     QTest::keyClick(g.window.windowHandle(), Qt::Key_A);  // any event brings the draws

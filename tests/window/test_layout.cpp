@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "layout.h"
-#include "real_game.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
@@ -25,7 +25,7 @@ QPoint cellOrigin(int cell) {
 }
 
 TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
-    RealGame g;
+    WindowGame<> g;
     EXPECT_EQ(g.window.size(), QSize(801, 537));
     EXPECT_EQ(g.window.minimumSize(), g.window.maximumSize()) << "not resizable";
     EXPECT_EQ(g.window.windowTitle(), "Grevo");
@@ -38,14 +38,14 @@ TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
 }
 
 TEST(Layout, WindowOpensInTheMiddleOfTheScreen) {
-    RealGame g;
+    WindowGame<> g;
     g.window.centreOnScreen();
     const QPoint screenCentre = g.window.screen()->availableGeometry().center();
     EXPECT_LE((g.window.frameGeometry().center() - screenCentre).manhattanLength(), 1);
 }
 
 TEST(Layout, EveryControlLiesWhereItShouldAndShowsAsAtLoad) {
-    RealGame g;
+    WindowGame<> g;
     struct Control {
         QWidget* widget;
         QRect geometry;
@@ -78,7 +78,7 @@ TEST(Layout, EveryControlLiesWhereItShouldAndShowsAsAtLoad) {
 }
 
 TEST(Layout, LabelsUseAHeavyItalicFaceInTheirColours) {
-    RealGame g;
+    WindowGame<> g;
     struct Case {
         QLabel* label;
         int pixels;
@@ -98,7 +98,7 @@ TEST(Layout, LabelsUseAHeavyItalicFaceInTheirColours) {
 }
 
 TEST(Layout, FieldShowsItsGreenRingAndBlackInterior) {
-    RealGame g;
+    WindowGame<> g;
     g.window.label(Label::Lblohje).hide();  // uncover the middle of the field
     const QImage image = g.screen();
     for (int cell = 0; cell < kCellCount; ++cell) {
@@ -118,7 +118,7 @@ TEST(Layout, FieldShowsItsGreenRingAndBlackInterior) {
 // Each cell shows its own colour on 8 x 8 px; its last pixel column and row belong to the cells
 // to its right and below.
 TEST(Layout, HigherCellsLieOverLowerOnes) {
-    RealGame g;
+    WindowGame<> g;
     g.toolkit.setCellColour(0, kRed);
     g.toolkit.setCellColour(1, kBlack);
     g.toolkit.setCellColour(101, kRed);
@@ -131,7 +131,7 @@ TEST(Layout, HigherCellsLieOverLowerOnes) {
 }
 
 TEST(Layout, TheMessageHidesTheCellsUnderItWhileShown) {
-    RealGame g;
+    WindowGame<> g;
     for (int cell = 2220; cell < 2880; ++cell) {
         g.toolkit.setCellColour(cell, kGreen);
     }
@@ -144,7 +144,7 @@ TEST(Layout, TheMessageHidesTheCellsUnderItWhileShown) {
 }
 
 TEST(Layout, OnlyTheKeySurfaceAndTheButtonTakeTheFocusAndTheKeySurfaceHasIt) {
-    RealGame g;
+    WindowGame<> g;
     EXPECT_EQ(QApplication::focusWidget(), &g.window.Pic1());
     for (QWidget* child : g.window.findChildren<QWidget*>()) {
         const bool focusable = child->focusPolicy() != Qt::NoFocus;

@@ -4,32 +4,15 @@
 // left out.
 #include <gtest/gtest.h>
 
-#include <QPaintEvent>
-#include <QRegion>
-
 #include "layout.h"
-#include "stamped_game.h"
+#include "painted_region.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
 
-// The union of the regions painted on a widget since it was last cleared.
-class PaintedRegion final : public QObject {
-  public:
-    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion region;
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            region += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
 TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     PaintedRegion field(g.window.lbl1());
     PaintedRegion score(g.window.label(Label::Lblscore2));
     QLabel& scoreLabel = g.window.label(Label::Lblscore2);

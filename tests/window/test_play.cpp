@@ -4,14 +4,13 @@
 
 #include <QElapsedTimer>
 
-#include "real_game.h"
-#include "stamped_game.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
 
 TEST(Play, TimersAtLoad) {
-    RealGame g;
+    WindowGame<> g;
     EXPECT_TRUE(g.toolkit.timerEnabled(Timer::Tmr1));
     EXPECT_FALSE(g.toolkit.timerEnabled(Timer::Tmr2));
     EXPECT_FALSE(g.toolkit.timerEnabled(Timer::Tmr3));
@@ -19,7 +18,7 @@ TEST(Play, TimersAtLoad) {
 }
 
 TEST(Play, TheFirstArrowKeyStartsTheTickAndOtherKeysDoNot) {
-    RealGame g;
+    WindowGame<> g;
     g.press(Qt::Key_A);
     g.press(Qt::Key_Space);
     g.press(Qt::Key_Percent);  // Qt's code for '%' is the number of the Left arrow key
@@ -34,7 +33,7 @@ TEST(Play, TheFirstArrowKeyStartsTheTickAndOtherKeysDoNot) {
 // A key is pressed every 10 ms, far faster than the 50 ms tick; if enabling the running tick
 // restarted its interval, the line would not move at all.
 TEST(Play, AKeyHeldWithFastAutoRepeatDoesNotHoldBackTheTick) {
-    RealGame g;
+    WindowGame<> g;
     g.press(Qt::Key_Down);
     QElapsedTimer held;
     held.start();
@@ -48,7 +47,7 @@ TEST(Play, AKeyHeldWithFastAutoRepeatDoesNotHoldBackTheTick) {
 }
 
 TEST(Play, KeysReachTheGameAfterContinueWithoutAClick) {
-    RealGame g;
+    WindowGame<> g;
     g.press(Qt::Key_Up);
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.playState() == PlayState::Crashed; }, 5000));
     g.press(Qt::Key_Right);
@@ -66,7 +65,7 @@ TEST(Play, KeysReachTheGameAfterContinueWithoutAClick) {
 // On the real labels: a crash in level 2, "Continue", and the captions and the count of a level
 // are those of a new game. The handlers are fired by hand; only the click goes through the window.
 TEST(Play, ContinueAfterACrashInLevelTwoShowsANewGame) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     ASSERT_TRUE(g.playLevel());
     g.game.pauseTimer();
     g.game.keyDown(kKeyUp, 0);
@@ -86,7 +85,7 @@ TEST(Play, ContinueAfterACrashInLevelTwoShowsANewGame) {
 }
 
 TEST(Play, KeysReachTheGameAfterTheLevelPause) {
-    RealGame g;
+    WindowGame<> g;
     // The end of a level, as the tick leaves it: Pic1 off and the 2 s pause running.
     g.toolkit.setKeySurfaceEnabled(false);
     g.toolkit.setTimerEnabled(Timer::Tmr1, false);
@@ -101,7 +100,7 @@ TEST(Play, KeysReachTheGameAfterTheLevelPause) {
 }
 
 TEST(Play, ATimerDisabledInItsOwnHandlerStaysQuiet) {
-    RealGame g;
+    WindowGame<> g;
     g.press(Qt::Key_Left);  // 14 advances to the wall, then the crash stops the tick
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.playState() == PlayState::Crashed; }, 5000));
     const auto score = g.game.state().score;

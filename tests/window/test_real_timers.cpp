@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stamped_game.h"
+#include "window_game.h"
 
 namespace grevo::testing {
 namespace {
@@ -18,8 +18,20 @@ double milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// A tick that may come early cannot be caught by timing it on a busy machine: the timers that
+// run the tick and the pause are held to their kind instead, the one of Qt's that never fires
+// before its time.
+TEST(RealTimers, TheTickAndThePauseRunOnTimersThatNeverComeEarly) {
+    frmgrevo window;
+    QtToolkit toolkit(window);
+    for (Timer timer : {Timer::Tmr2, Timer::Tmr3}) {
+        EXPECT_EQ(toolkit.timerType(timer), Qt::PreciseTimer)
+            << "Tmr" << static_cast<int>(timer) + 1;
+    }
+}
+
 TEST(RealTimers, TheTickAdvancesTheLineEveryFiftyMilliseconds) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     constexpr std::size_t kPeriods = 40;  // the line has 83 cells to the wall on the right
     QTest::keyClick(g.window.windowHandle(), Qt::Key_Right);
     ASSERT_EQ(g.playState(), PlayState::Running);
@@ -38,7 +50,7 @@ TEST(RealTimers, TheTickAdvancesTheLineEveryFiftyMilliseconds) {
 }
 
 TEST(RealTimers, TheLevelPauseLastsTwoSecondsAndEndsOnce) {
-    StampedGame g;
+    WindowGame<ScriptedRandom> g;
     ASSERT_TRUE(g.playLevel());
     ASSERT_EQ(g.playState(), PlayState::LevelPause);
     ASSERT_TRUE(g.runUntil([&] { return g.stamps.pauseEnded.has_value(); }, 10s))
