@@ -1,7 +1,10 @@
 // The numbers of the field and of play, named once for the rules and the layout alike.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "cellcolour.h"
 
 namespace grevo {
 
@@ -27,6 +30,16 @@ constexpr bool isRingCell(int cell) {
     const int row = rowOf(cell);
     const int column = columnOf(cell);
     return row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
+}
+
+// The colours of the cells as the window opens, before the game paints any: the wall ring green,
+// the interior black. Every front end starts its cells from these.
+constexpr std::array<CellColour, kCellCount> loadColours() {
+    std::array<CellColour, kCellCount> colours{};
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        colours[cell] = isRingCell(cell) ? kGreen : kBlack;
+    }
+    return colours;
 }
 
 // Direction codes of `GameState::direction`.

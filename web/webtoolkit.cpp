@@ -33,7 +33,8 @@ int makeLabel(const windowlayout::LabelLayout& look) {
 // The controls are made from the bottom of the stack up, as on the desktop: later ones lie over
 // earlier ones.
 WebToolkit::WebToolkit()
-    : tmr1_(intervalOf(Timer::Tmr1)),
+    : cells_(loadColours()),
+      front_(pageNow()),
       tmr2_(
           intervalOf(Timer::Tmr2), [](void* self) { static_cast<WebToolkit*>(self)->onTick(); },
           this),
@@ -41,9 +42,6 @@ WebToolkit::WebToolkit()
           intervalOf(Timer::Tmr3), [](void* self) { static_cast<WebToolkit*>(self)->onPauseEnd(); },
           this) {
     using namespace windowlayout;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        cells_[cell] = isRingCell(cell) ? kGreen : kBlack;
-    }
     grevo_page_make_stage(kClientSize.width, kClientSize.height);
     grevo_page_make_field(kField.left, kField.top, kField.width, kField.height, kCellCount, this);
     makeLabel(kLblotsikko);
@@ -59,35 +57,33 @@ WebToolkit::WebToolkit()
     button_ = grevo_page_make_button("Cmd1", kCmd1.left, kCmd1.top, kCmd1.width, kCmd1.height,
                                      caption.c_str(), this);
     grevo_page_focus(keySurface_);
-    tmr1_.setEnabled(true, pageNow());
 }
 
 void WebToolkit::drive(Game& game) {
-    events_.emplace(game, tmr1_);
-    game.load();
+    front_.drive(game);
 }
 
 void WebToolkit::keyDown(int keyCode, int modifiers) {
-    if (!events_ || !keySurfaceEnabled_) {
+    if (!front_.driven() || !keySurfaceEnabled_) {
         return;
     }
-    events_->keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
-                     static_cast<std::int16_t>(modifiers));
+    front_.events().keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
+                            static_cast<std::int16_t>(modifiers));
 }
 
 void WebToolkit::continueClicked() {
-    if (!events_) {
+    if (!front_.driven()) {
         return;
     }
-    events_->continueClicked(pageNow());
+    front_.events().continueClicked(pageNow());
 }
 
 void WebToolkit::onTick() {
-    events_->tick(pageNow());
+    front_.events().tick(pageNow());
 }
 
 void WebToolkit::onPauseEnd() {
-    events_->pauseTimer(pageNow());
+    front_.events().pauseTimer(pageNow());
 }
 
 void WebToolkit::paint(int cell) const {
@@ -137,7 +133,7 @@ void WebToolkit::setButtonVisible(bool visible) {
 void WebToolkit::setTimerEnabled(Timer timer, bool enabled) {
     switch (timer) {
         case Timer::Tmr1:
-            tmr1_.setEnabled(enabled, pageNow());
+            front_.setTmr1Enabled(enabled, pageNow());
             break;
         case Timer::Tmr2:
             tmr2_.setEnabled(enabled);

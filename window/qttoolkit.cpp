@@ -13,21 +13,21 @@ void setUp(QTimer& timer, Timer which) {
 }  // namespace
 
 QtToolkit::QtToolkit(frmgrevo& window, Clock clock)
-    : window_(window), clock_(std::move(clock)), tmr1_(intervalOf(Timer::Tmr1)) {
-    tmr1_.setEnabled(true, clock_());
+    : window_(window), clock_(std::move(clock)), front_(clock_()) {
     setUp(tmr2_, Timer::Tmr2);
     setUp(tmr3_, Timer::Tmr3);
 }
 
 void QtToolkit::drive(Game& game) {
-    events_.emplace(game, tmr1_);
-    game.load();
-    QObject::connect(&tmr2_, &QTimer::timeout, &window_, [this] { events_->tick(clock_()); });
-    QObject::connect(&tmr3_, &QTimer::timeout, &window_, [this] { events_->pauseTimer(clock_()); });
+    front_.drive(game);
+    QObject::connect(&tmr2_, &QTimer::timeout, &window_,
+                     [this] { front_.events().tick(clock_()); });
+    QObject::connect(&tmr3_, &QTimer::timeout, &window_,
+                     [this] { front_.events().pauseTimer(clock_()); });
     QObject::connect(&window_.Cmd1(), &QPushButton::clicked, &window_,
-                     [this] { events_->continueClicked(clock_()); });
+                     [this] { front_.events().continueClicked(clock_()); });
     window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
-        events_->keyDown(clock_(), keyCode, shift);
+        front_.events().keyDown(clock_(), keyCode, shift);
     });
 }
 
@@ -58,7 +58,7 @@ void QtToolkit::setButtonVisible(bool visible) {
 // hold the tick back for as long as it is held.
 void QtToolkit::setTimerEnabled(Timer timer, bool enabled) {
     if (timer == Timer::Tmr1) {
-        tmr1_.setEnabled(enabled, clock_());
+        front_.setTmr1Enabled(enabled, clock_());
         return;
     }
     QTimer& qtimer = timer == Timer::Tmr2 ? tmr2_ : tmr3_;
@@ -82,7 +82,7 @@ void QtToolkit::setKeySurfaceEnabled(bool enabled) {
 bool QtToolkit::timerEnabled(Timer timer) const {
     switch (timer) {
         case Timer::Tmr1:
-            return tmr1_.enabled();
+            return front_.tmr1Enabled();
         case Timer::Tmr2:
             return tmr2_.isActive();
         case Timer::Tmr3:

@@ -4,12 +4,10 @@
 
 #include <QTimer>
 #include <functional>
-#include <optional>
 
-#include "dispatcher.h"
 #include "frmgrevo.h"
+#include "frontend.h"
 #include "game.h"
-#include "idletimer.h"
 #include "playstate.h"
 #include "toolkit.h"
 
@@ -43,10 +41,9 @@ class QtToolkit final : public Toolkit {
   private:
     frmgrevo& window_;
     Clock clock_;
-    IdleTimer tmr1_;
+    FrontEnd front_;
     QTimer tmr2_;
     QTimer tmr3_;
-    std::optional<Dispatcher> events_;
 };
 
 }  // namespace grevo
