@@ -37,6 +37,10 @@ class Game {
     void tick();
     // The Timer event of Tmr3: the end of the pause after a level.
     void pauseTimer();
+    // The player is away: the window or the page can no longer be seen or take keys. Running,
+    // play waits for an arrow key as after a level's pause, with the line where it stands; in
+    // any other state nothing changes. Getting the player back is no event: the key is.
+    void hold();
 
     const GameState& state() const { return state_; }
 
