@@ -1,9 +1,48 @@
 // The Qt side of the game.
 #include "qttoolkit.h"
 
+#include <QEvent>
+
 namespace grevo {
 
 namespace {
+
+// Whether the player can no longer see the window or steer from it. A hide the program makes
+// itself, as closing does, is no hold: only the window system's counts.
+bool playerAway(const QEvent& event, const QWidget& window) {
+    switch (event.type()) {
+        case QEvent::WindowDeactivate:
+            return true;
+        case QEvent::Hide:
+            return event.spontaneous();
+        case QEvent::WindowStateChange:
+            return window.isMinimized();
+        default:
+            return false;
+    }
+}
+
+// Looks at the window's events on their way and says when the player has gone; it takes none.
+// Only a change is told, so a window that never became active is never held.
+class AwayWatch final : public QObject {
+  public:
+    AwayWatch(QWidget& window, std::function<void()> away)
+        : window_(window), away_(std::move(away)) {
+        window_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && playerAway(*event, window_)) {
+            away_();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    std::function<void()> away_;
+};
 
 void setUp(QTimer& timer, Timer which) {
     timer.setTimerType(Qt::PreciseTimer);
@@ -29,6 +68,7 @@ void QtToolkit::drive(Game& game) {
     window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
         front_.events().keyDown(clock_(), keyCode, shift);
     });
+    awayWatch_ = std::make_unique<AwayWatch>(window_, [this] { front_.events().hold(clock_()); });
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

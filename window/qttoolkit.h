@@ -2,8 +2,10 @@
 // window's events to the core, one at a time.
 #pragma once
 
+#include <QObject>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "frmgrevo.h"
 #include "frontend.h"
@@ -23,7 +25,7 @@ class QtToolkit final : public Toolkit {
         frmgrevo& window, Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
-    // both live.
+    // both live; the window deactivated, minimised or hidden by the window system is the hold.
     void drive(Game& game);
 
     void setCellColour(int cell, CellColour colour) override;
@@ -44,6 +46,8 @@ class QtToolkit final : public Toolkit {
     FrontEnd front_;
     QTimer tmr2_;
     QTimer tmr3_;
+    // Watches the window for the player going away; it goes with the toolkit, before the window.
+    std::unique_ptr<QObject> awayWatch_;
 };
 
 }  // namespace grevo
