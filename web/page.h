@@ -1,4 +1,4 @@
-// What the page offers the WebAssembly side (page.js): the controls of the stage as elements and
+// What the page offers the WebAssembly side (stage.js): the controls of the stage as elements and
 // the field as one canvas. Controls are named by the number their maker returns. Positions are in
 // pixels of the stage at 1:1, colours RGB.
 #pragma once
