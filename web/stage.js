@@ -192,13 +192,24 @@ mergeInto(LibraryManager.library, {
 
     // Input.
 
+    // What the C++ side names for the keys: the arrows' codes, the modifiers' bits, and how far a
+    // finger goes on the stage at 1:1 before it swipes.
+    keys: null,
+
+    // out: a key press's modifiers as the game reads them.
+    modifiersOf: function (event) {
+      var bits = stage.keys.modifierBits;
+      return (event.shiftKey ? bits.shift : 0) | (event.ctrlKey ? bits.control : 0) |
+             (event.altKey ? bits.alt : 0);
+    },
+
     // A swipe steers as an arrow key does. It counts as soon as the finger has gone far enough,
     // before it lifts, so that a quick flick turns in time; a finger that goes on round a corner
-    // swipes again from where the last swipe counted. Four cells of the layout, scaled with the
-    // stage. A mouse does not swipe, and browsers make no click of a finger that moved, so a
-    // swipe that ends on "Continue" does not click it.
-    swipeReach: 32,
+    // swipes again from where the last swipe counted. The reach scales with the stage. A mouse
+    // does not swipe, and browsers make no click of a finger that moved, so a swipe that ends on
+    // "Continue" does not click it.
     steerBySwipes: function (keyDown) {
+      var arrows = stage.keys.arrows;
       var from = null;
       document.addEventListener('pointerdown', function (event) {
         if (event.pointerType === 'mouse') return;
@@ -208,10 +219,10 @@ mergeInto(LibraryManager.library, {
         if (!from || event.pointerId !== from.id) return;
         var dx = event.clientX - from.x;
         var dy = event.clientY - from.y;
-        var reach = stage.swipeReach * stage.fit.scale / window.devicePixelRatio;
+        var reach = stage.keys.swipeReach * stage.fit.scale / window.devicePixelRatio;
         if (Math.max(Math.abs(dx), Math.abs(dy)) < reach) return;
-        if (Math.abs(dx) > Math.abs(dy)) keyDown(dx > 0 ? 39 : 37, 0);
-        else keyDown(dy > 0 ? 40 : 38, 0);
+        if (Math.abs(dx) > Math.abs(dy)) keyDown(dx > 0 ? arrows.right : arrows.left, 0);
+        else keyDown(dy > 0 ? arrows.down : arrows.up, 0);
         from.x = event.clientX;
         from.y = event.clientY;
       });
@@ -237,6 +248,10 @@ mergeInto(LibraryManager.library, {
       performance.mark('grevo captions shown');
     });
     stage.size = [width, height];
+    // The numbers the C++ side gave the stage, for the tests to hold their own against.
+    Module['stageNumbers'] = function () {
+      return { size: stage.size, keys: stage.keys };
+    };
     if (matchMedia('(pointer: coarse)').matches) {
       stage.hint = document.createElement('p');
       stage.hint.id = 'hint';
@@ -332,13 +347,19 @@ mergeInto(LibraryManager.library, {
   // Keys are taken from the whole page, so that they reach the game whatever has the focus:
   // the body after Tab, or the ground after a click. Swipes come the same way.
   grevo_page_make_key_surface__deps: ['$stage', 'grevo_key_down'],
-  grevo_page_make_key_surface: function (name, left, top, width, height, toolkit) {
+  grevo_page_make_key_surface: function (name, left, top, width, height, keyLeft, keyUp,
+                                         keyRight, keyDown, swipeReach, shiftBit, controlBit,
+                                         altBit, toolkit) {
+    stage.keys = {
+      arrows: { left: keyLeft, up: keyUp, right: keyRight, down: keyDown },
+      modifierBits: { shift: shiftBit, control: controlBit, alt: altBit },
+      swipeReach: swipeReach,
+    };
     var surface = document.createElement('div');
     surface.id = UTF8ToString(name);
     surface.tabIndex = 0;
     window.addEventListener('keydown', function (event) {
-      var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
-      _grevo_key_down(toolkit, event.keyCode, modifiers);
+      _grevo_key_down(toolkit, event.keyCode, stage.modifiersOf(event));
     });
     stage.steerBySwipes(function (keyCode, modifiers) {
       _grevo_key_down(toolkit, keyCode, modifiers);
