@@ -46,4 +46,8 @@ int grevo_page_make_key_surface(const char* name, int left, int top, int width, 
 // out: the control has the keyboard focus.
 void grevo_page_focus(int control);
 
+// out: whenever the page goes out of sight or its window, or the frame that holds it, loses the
+// focus, grevo_hold(toolkit) is called.
+void grevo_page_watch_away(void* toolkit);
+
 }  // extern "C"

@@ -371,4 +371,18 @@ mergeInto(LibraryManager.library, {
   grevo_page_focus: function (control) {
     stage.controls[control].focus({ preventScroll: true });
   },
+
+  // The player has gone when the page is out of sight (another tab, the window minimised) or no
+  // longer takes the keys (another window, or the page around the frame that holds the game).
+  // Only the window's own blur counts: a control's blur reaches the window's listeners too in
+  // some engines. Coming back is no event: an arrow key is.
+  grevo_page_watch_away__deps: ['grevo_hold'],
+  grevo_page_watch_away: function (toolkit) {
+    document.addEventListener('visibilitychange', function () {
+      if (document.hidden) _grevo_hold(toolkit);
+    });
+    window.addEventListener('blur', function (event) {
+      if (event.target === window) _grevo_hold(toolkit);
+    });
+  },
 });

@@ -61,6 +61,7 @@ WebToolkit::WebToolkit()
     button_ = grevo_page_make_button("Cmd1", kCmd1.left, kCmd1.top, kCmd1.width, kCmd1.height,
                                      caption.c_str(), this);
     grevo_page_focus(keySurface_);
+    grevo_page_watch_away(this);
 }
 
 void WebToolkit::drive(Game& game) {
@@ -80,6 +81,13 @@ void WebToolkit::continueClicked() {
         return;
     }
     front_.events().continueClicked(pageNow());
+}
+
+void WebToolkit::hold() {
+    if (!front_.driven()) {
+        return;
+    }
+    front_.events().hold(pageNow());
 }
 
 void WebToolkit::onTick() {
@@ -168,6 +176,10 @@ EMSCRIPTEN_KEEPALIVE void grevo_key_down(grevo::WebToolkit* toolkit, int keyCode
 
 EMSCRIPTEN_KEEPALIVE void grevo_continue_clicked(grevo::WebToolkit* toolkit) {
     toolkit->continueClicked();
+}
+
+EMSCRIPTEN_KEEPALIVE void grevo_hold(grevo::WebToolkit* toolkit) {
+    toolkit->hold();
 }
 
 EMSCRIPTEN_KEEPALIVE void grevo_repaint_field(const grevo::WebToolkit* toolkit) {

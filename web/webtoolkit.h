@@ -37,6 +37,7 @@ class WebToolkit final : public Toolkit {
     // The page's events.
     void keyDown(int keyCode, int modifiers);
     void continueClicked();
+    void hold();
     void repaintField() const;
 
     const std::array<CellColour, kCellCount>& cells() const { return cells_; }
