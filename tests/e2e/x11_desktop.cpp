@@ -240,9 +240,9 @@ X11Game::X11Game(const X11Desktop& desktop, const std::string& binary,
             if (process().waitFor(0ms)) {
                 throw std::runtime_error("the game ended at start: " + process().standardError());
             }
-            const Result found =
-                run({"xdotool", "search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Grevo$"},
-                    desktop_.environment());
+            const Result found = run(
+                {"xdotool", "search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Grevo$"},
+                desktop_.environment());
             window_ = firstLine(found.out);
             return found.ending.status == 0 && !window_.empty();
         },
