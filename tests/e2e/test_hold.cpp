@@ -53,9 +53,7 @@ TEST_P(Hold, AnotherWindowHoldsTheLineAndAnArrowKeyAfterTheReturnRunsItOn) {
     const int seenAway = scoreWhen([](const Image&) { return true; });
     const int held = scoreWhen([](const Image& image) { return messageShown(image); });
     EXPECT_LE(held, seenAway + 1) << "the line ran on after the focus went";
-    const Image away = game.screenshot();
-    // The message lies over the line's row: where the line stood shows once it runs on.
-    EXPECT_TRUE(scoreShown(away) && !continueShown(away)) << "held as after a level's pause";
+    EXPECT_EQ(screenOf(game.screenshot()), Screen::Held);
 
     game.focus();
     const Image back = game.screenshot();
