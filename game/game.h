@@ -17,8 +17,8 @@ inline constexpr std::string_view kPauseMessage = "Wait for a moment!";
 
 class Game {
   public:
-    // The window's controls must already hold their layout values: ring green, interior black,
-    // Tmr1 enabled, Pic1 enabled, the start message shown.
+    // The window's controls must already hold their layout values: the cells' loadColours()
+    // (ring green, interior black), Tmr1 enabled, Pic1 enabled, the start message shown.
     Game(Toolkit& toolkit, RandomSource& random);
 
     // The window's Load event, once, before any other event.

@@ -32,8 +32,8 @@ class AwayWatch final : public QObject {
     }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && playerAway(*event, window_)) {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (playerAway(*event, window_)) {
             away_();
         }
         return false;
