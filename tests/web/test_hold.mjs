@@ -3,7 +3,7 @@
 // line then runs on from where it stood, the score from what it was.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite } from './browser.mjs';
+import { kEngine, openSite } from './browser.mjs';
 import { GamePage, cellIs, kGreen, kRight, kStartCell, kUp } from './gamepage.mjs';
 
 const kResumeMessage = 'Push any arrow key to continue game!';
@@ -52,3 +52,34 @@ test('looking away holds the line; an arrow key, not the return, runs it on', as
     await site.close();
   }
 });
+
+// A portal shows the game in a frame of its own page: the player turning to that page (its
+// search box here) takes the focus from the frame, and the line holds. Where puppeteer drives
+// the engine, the frame is reached through it; WebKitWebDriver's tab has no frames to reach.
+test('the frame that holds the game losing the focus to its page holds the line',
+  { skip: kEngine === 'webkit' && 'the WebKit tab reaches no frames' }, async () => {
+    const site = await openSite(process.env.GREVO_SITE);
+    try {
+      const tab = await site.browser.newTab({ width: 1000, height: 800, scale: 1 });
+      await tab.page.setContent('<input id="search"><br><iframe src="' + site.server.url +
+        '" width="820" height="560"></iframe>');
+      const frame = await (await tab.page.$('iframe')).contentFrame();
+      await frame.waitForFunction(
+        () => performance.getEntriesByName('grevo captions shown').length > 0,
+        { timeout: 60_000 });
+      const box = await (await tab.page.$('iframe')).boundingBox();
+      await tab.click(box.x + 400, box.y + 300);
+      await tab.press('ArrowRight');
+      await frame.waitForFunction((cell) => Module.cellColours()[3 * cell + 1] === 255,
+        { timeout: 60_000 }, kStartCell + 3);
+
+      await tab.page.focus('#search');
+      await frame.waitForFunction((text) =>
+        document.getElementById('Lblohje').textContent === text &&
+        !document.getElementById('Lblohje').hidden, { timeout: 60_000 }, kResumeMessage);
+      const errors = await tab.errors();
+      assert.equal(errors.length, 0, errors.join('\n'));
+    } finally {
+      await site.close();
+    }
+  });
