@@ -25,6 +25,11 @@ void Dispatcher::pauseTimer(Instant now) {
     game_.pauseTimer();
 }
 
+void Dispatcher::hold(Instant now) {
+    catchUp(now);
+    game_.hold();
+}
+
 void Dispatcher::catchUp(Instant now) {
     game_.idleTimers(tmr1_.takeDue(now));
 }

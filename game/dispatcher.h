@@ -22,6 +22,7 @@ class Dispatcher {
     void continueClicked(Instant now);
     void tick(Instant now);
     void pauseTimer(Instant now);
+    void hold(Instant now);
 
   private:
     void catchUp(Instant now);

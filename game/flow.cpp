@@ -1,4 +1,5 @@
-// Starting, steering and resuming play: the Load, KeyDown, Click and Tmr3 handlers.
+// Starting, steering and resuming play: the Load, KeyDown, Click and Tmr3 handlers, and the
+// hold while the player is away.
 #include "field.h"
 #include "game.h"
 #include "numbertext.h"
@@ -81,6 +82,22 @@ void Game::idleTimers(std::int64_t firings) {
 void Game::pauseTimer() {
     toolkit_.setTimerEnabled(Timer::Tmr3, false);
     toolkit_.setKeySurfaceEnabled(true);
+    toolkit_.setCaption(Label::Lblohje, kResumeMessage);
+    toolkit_.setLabelVisible(Label::Lblohje, true);
+}
+
+// No variable tells that play runs. The tick runs exactly while `direction` is set, except after
+// a crash, which leaves `direction` as it was but the head red. The labels are shown as the first
+// tick would: a hold before it must leave the waiting state that the end of a pause leaves.
+void Game::hold() {
+    if (state_.direction == kNone || toolkit_.cellColour(state_.head) == kRed) {
+        return;
+    }
+    toolkit_.setTimerEnabled(Timer::Tmr2, false);
+    state_.direction = kNone;
+    for (Label label : kScoreLabels) {
+        toolkit_.setLabelVisible(label, true);
+    }
     toolkit_.setCaption(Label::Lblohje, kResumeMessage);
     toolkit_.setLabelVisible(Label::Lblohje, true);
 }

@@ -17,8 +17,8 @@ inline constexpr std::string_view kPauseMessage = "Wait for a moment!";
 
 class Game {
   public:
-    // The window's controls must already hold their layout values: ring green, interior black,
-    // Tmr1 enabled, Pic1 enabled, the start message shown.
+    // The window's controls must already hold their layout values: the cells' loadColours()
+    // (ring green, interior black), Tmr1 enabled, Pic1 enabled, the start message shown.
     Game(Toolkit& toolkit, RandomSource& random);
 
     // The window's Load event, once, before any other event.
@@ -37,6 +37,10 @@ class Game {
     void tick();
     // The Timer event of Tmr3: the end of the pause after a level.
     void pauseTimer();
+    // The player is away: the window or the page can no longer be seen or take keys. Running,
+    // play waits for an arrow key as after a level's pause, with the line where it stands; in
+    // any other state nothing changes. Getting the player back is no event: the key is.
+    void hold();
 
     const GameState& state() const { return state_; }
 

@@ -18,6 +18,8 @@ struct GameState {
     std::int16_t spawnperiod = 0;
     std::int16_t spawnclock = 0;  // runs on across levels and games
     std::int16_t cell = 0;        // counter of field loops and target of random draws
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace grevo

@@ -1,7 +1,10 @@
 // The numbers of the field and of play, named once for the rules and the layout alike.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "cellcolour.h"
 
 namespace grevo {
 
@@ -27,6 +30,16 @@ constexpr bool isRingCell(int cell) {
     const int row = rowOf(cell);
     const int column = columnOf(cell);
     return row == 0 || row == kRows - 1 || column == 0 || column == kColumns - 1;
+}
+
+// The colours of the cells as the window opens, before the game paints any: the wall ring green,
+// the interior black. Every front end starts its cells from these.
+constexpr std::array<CellColour, kCellCount> loadColours() {
+    std::array<CellColour, kCellCount> colours{};
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        colours[cell] = isRingCell(cell) ? kGreen : kBlack;
+    }
+    return colours;
 }
 
 // Direction codes of `GameState::direction`.
@@ -57,6 +70,11 @@ inline constexpr std::int16_t kKeyLeft = 37;
 inline constexpr std::int16_t kKeyUp = 38;
 inline constexpr std::int16_t kKeyRight = 39;
 inline constexpr std::int16_t kKeyDown = 40;
+
+// The `shift` argument of KeyDown: a bit for each modifier key held with the key.
+inline constexpr std::int16_t kShiftBit = 1;
+inline constexpr std::int16_t kControlBit = 2;
+inline constexpr std::int16_t kAltBit = 4;
 
 // The arrow key that steers in `direction` (1..4).
 constexpr std::int16_t arrowKeyOf(int direction) {

@@ -20,6 +20,8 @@ struct Switches {
     bool message = false;     // Lblohje shown
     std::string messageText;
     std::array<bool, 4> scoreLabels{};  // Lblscore1, Lblscore2, Lbllevel1, Lbllevel2 shown
+
+    friend bool operator==(const Switches&, const Switches&) = default;
 };
 
 // out: the one state that the switches express, or nothing when they match none.

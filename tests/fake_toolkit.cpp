@@ -5,10 +5,7 @@
 
 namespace grevo::testing {
 
-FakeToolkit::FakeToolkit() {
-    for (int i = 0; i < kCellCount; ++i) {
-        cells_[i] = isRingCell(i) ? kGreen : kBlack;
-    }
+FakeToolkit::FakeToolkit() : cells_(loadColours()) {
     captions_ = {{Label::Lblscore1, "Score :"},
                  {Label::Lblscore2, " 0"},
                  {Label::Lbllevel1, "Level :"},

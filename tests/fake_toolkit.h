@@ -47,7 +47,7 @@ class FakeToolkit final : public Toolkit {
   private:
     bool valid(int cell) const;
 
-    std::array<CellColour, kCellCount> cells_{};
+    std::array<CellColour, kCellCount> cells_;
     std::map<Label, std::string> captions_;
     std::map<Label, bool> visible_;
     bool button_ = false;

@@ -1,5 +1,5 @@
 // Every event handed through the dispatcher brings the idle draws that fell due before it, each
-// firing once, whichever of the four events comes first after a wait.
+// firing once, whichever of the five events comes first after a wait.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,6 +28,7 @@ TEST(Dispatcher, EachEventBringsTheIdleDrawsDueBeforeItOnce) {
         {"a tick", [](Dispatcher& d, auto now) { d.tick(now); }, [](Game& g) { g.tick(); }},
         {"the pause's end", [](Dispatcher& d, auto now) { d.pauseTimer(now); },
          [](Game& g) { g.pauseTimer(); }},
+        {"a hold", [](Dispatcher& d, auto now) { d.hold(now); }, [](Game& g) { g.hold(); }},
     };
     for (const EventCase& event : cases) {
         // The same events straight to the game tell how many draws the handler makes itself.

@@ -18,6 +18,9 @@ IdleTimer::Instant pageNow() {
         std::chrono::duration_cast<IdleTimer::Instant::duration>(sinceNavigation));
 }
 
+// A swipe steers once the finger has gone four cells' pitch of the layout.
+constexpr int kSwipeReach = 4 * windowlayout::kCellPitch;
+
 int makeLabel(const windowlayout::LabelLayout& look) {
     const std::string name(look.name);
     const windowlayout::Rect& r = look.rect;
@@ -33,7 +36,8 @@ int makeLabel(const windowlayout::LabelLayout& look) {
 // The controls are made from the bottom of the stack up, as on the desktop: later ones lie over
 // earlier ones.
 WebToolkit::WebToolkit()
-    : tmr1_(intervalOf(Timer::Tmr1)),
+    : cells_(loadColours()),
+      front_(pageNow()),
       tmr2_(
           intervalOf(Timer::Tmr2), [](void* self) { static_cast<WebToolkit*>(self)->onTick(); },
           this),
@@ -41,9 +45,6 @@ WebToolkit::WebToolkit()
           intervalOf(Timer::Tmr3), [](void* self) { static_cast<WebToolkit*>(self)->onPauseEnd(); },
           this) {
     using namespace windowlayout;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        cells_[cell] = isRingCell(cell) ? kGreen : kBlack;
-    }
     grevo_page_make_stage(kClientSize.width, kClientSize.height);
     grevo_page_make_field(kField.left, kField.top, kField.width, kField.height, kCellCount, this);
     makeLabel(kLblotsikko);
@@ -53,41 +54,48 @@ WebToolkit::WebToolkit()
          {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2, Label::Lblohje}) {
         labels_[static_cast<std::size_t>(label)] = makeLabel(layoutOf(label));
     }
-    keySurface_ =
-        grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width, kPic1.height, this);
+    keySurface_ = grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width,
+                                              kPic1.height, kKeyLeft, kKeyUp, kKeyRight, kKeyDown,
+                                              kSwipeReach, kShiftBit, kControlBit, kAltBit, this);
     const std::string caption(kCmd1Caption);
     button_ = grevo_page_make_button("Cmd1", kCmd1.left, kCmd1.top, kCmd1.width, kCmd1.height,
                                      caption.c_str(), this);
     grevo_page_focus(keySurface_);
-    tmr1_.setEnabled(true, pageNow());
+    grevo_page_watch_away(this);
 }
 
 void WebToolkit::drive(Game& game) {
-    events_.emplace(game, tmr1_);
-    game.load();
+    front_.drive(game);
 }
 
 void WebToolkit::keyDown(int keyCode, int modifiers) {
-    if (!events_ || !keySurfaceEnabled_) {
+    if (!front_.driven() || !keySurfaceEnabled_) {
         return;
     }
-    events_->keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
-                     static_cast<std::int16_t>(modifiers));
+    front_.events().keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
+                            static_cast<std::int16_t>(modifiers));
 }
 
 void WebToolkit::continueClicked() {
-    if (!events_) {
+    if (!front_.driven()) {
         return;
     }
-    events_->continueClicked(pageNow());
+    front_.events().continueClicked(pageNow());
+}
+
+void WebToolkit::hold() {
+    if (!front_.driven()) {
+        return;
+    }
+    front_.events().hold(pageNow());
 }
 
 void WebToolkit::onTick() {
-    events_->tick(pageNow());
+    front_.events().tick(pageNow());
 }
 
 void WebToolkit::onPauseEnd() {
-    events_->pauseTimer(pageNow());
+    front_.events().pauseTimer(pageNow());
 }
 
 void WebToolkit::paint(int cell) const {
@@ -137,7 +145,7 @@ void WebToolkit::setButtonVisible(bool visible) {
 void WebToolkit::setTimerEnabled(Timer timer, bool enabled) {
     switch (timer) {
         case Timer::Tmr1:
-            tmr1_.setEnabled(enabled, pageNow());
+            front_.setTmr1Enabled(enabled, pageNow());
             break;
         case Timer::Tmr2:
             tmr2_.setEnabled(enabled);
@@ -168,6 +176,10 @@ EMSCRIPTEN_KEEPALIVE void grevo_key_down(grevo::WebToolkit* toolkit, int keyCode
 
 EMSCRIPTEN_KEEPALIVE void grevo_continue_clicked(grevo::WebToolkit* toolkit) {
     toolkit->continueClicked();
+}
+
+EMSCRIPTEN_KEEPALIVE void grevo_hold(grevo::WebToolkit* toolkit) {
+    toolkit->hold();
 }
 
 EMSCRIPTEN_KEEPALIVE void grevo_repaint_field(const grevo::WebToolkit* toolkit) {

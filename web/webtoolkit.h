@@ -3,12 +3,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "cellcolour.h"
-#include "dispatcher.h"
+#include "frontend.h"
 #include "game.h"
-#include "idletimer.h"
 #include "playfield.h"
 #include "toolkit.h"
 #include "webtimer.h"
@@ -39,6 +37,7 @@ class WebToolkit final : public Toolkit {
     // The page's events.
     void keyDown(int keyCode, int modifiers);
     void continueClicked();
+    void hold();
     void repaintField() const;
 
     const std::array<CellColour, kCellCount>& cells() const { return cells_; }
@@ -50,15 +49,14 @@ class WebToolkit final : public Toolkit {
     int controlOf(Label label) const { return labels_[static_cast<std::size_t>(label)]; }
 
     // The field's state: the page only shows it.
-    std::array<CellColour, kCellCount> cells_{};
+    std::array<CellColour, kCellCount> cells_;
     std::array<int, 5> labels_{};  // the page's controls, by Label
     int button_ = 0;
     int keySurface_ = 0;
     bool keySurfaceEnabled_ = true;
-    IdleTimer tmr1_;
+    FrontEnd front_;
     WebTimer tmr2_;
     WebTimer tmr3_;
-    std::optional<Dispatcher> events_;
 };
 
 }  // namespace grevo

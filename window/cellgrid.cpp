@@ -21,13 +21,10 @@ QColor toQColor(CellColour c) {
 
 }  // namespace
 
-CellGrid::CellGrid(QWidget* parent) : QWidget(parent) {
+CellGrid::CellGrid(QWidget* parent) : QWidget(parent), cells_(loadColours()) {
     setGeometry(layout::kField);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        cells_[cell] = isRingCell(cell) ? kGreen : kBlack;
-    }
 }
 
 void CellGrid::setColour(int cell, CellColour colour) {

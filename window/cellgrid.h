@@ -26,7 +26,7 @@ class CellGrid final : public QWidget {
   private:
     void markDirty(int cell);
 
-    std::array<CellColour, kCellCount> cells_{};
+    std::array<CellColour, kCellCount> cells_;
     // Cells changed since the last paint; past a handful the whole field is repainted at once.
     int dirtyCells_ = 0;
 };

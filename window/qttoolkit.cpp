@@ -1,9 +1,48 @@
 // The Qt side of the game.
 #include "qttoolkit.h"
 
+#include <QEvent>
+
 namespace grevo {
 
 namespace {
+
+// Whether the player can no longer see the window or steer from it. A hide the program makes
+// itself, as closing does, is no hold: only the window system's counts.
+bool playerAway(const QEvent& event, const QWidget& window) {
+    switch (event.type()) {
+        case QEvent::WindowDeactivate:
+            return true;
+        case QEvent::Hide:
+            return event.spontaneous();
+        case QEvent::WindowStateChange:
+            return window.isMinimized();
+        default:
+            return false;
+    }
+}
+
+// Looks at the window's events on their way and says when the player has gone; it takes none.
+// Only a change is told, so a window that never became active is never held.
+class AwayWatch final : public QObject {
+  public:
+    AwayWatch(QWidget& window, std::function<void()> away)
+        : window_(window), away_(std::move(away)) {
+        window_.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (playerAway(*event, window_)) {
+            away_();
+        }
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    std::function<void()> away_;
+};
 
 // Qt's coarse timers may fire up to 5 % early; its precise ones wait for their time to the
 // millisecond.
@@ -16,22 +55,23 @@ void setUp(QTimer& timer, Timer which) {
 }  // namespace
 
 QtToolkit::QtToolkit(frmgrevo& window, Clock clock)
-    : window_(window), clock_(std::move(clock)), tmr1_(intervalOf(Timer::Tmr1)) {
-    tmr1_.setEnabled(true, clock_());
+    : window_(window), clock_(std::move(clock)), front_(clock_()) {
     setUp(tmr2_, Timer::Tmr2);
     setUp(tmr3_, Timer::Tmr3);
 }
 
 void QtToolkit::drive(Game& game) {
-    events_.emplace(game, tmr1_);
-    game.load();
-    QObject::connect(&tmr2_, &QTimer::timeout, &window_, [this] { events_->tick(clock_()); });
-    QObject::connect(&tmr3_, &QTimer::timeout, &window_, [this] { events_->pauseTimer(clock_()); });
+    front_.drive(game);
+    QObject::connect(&tmr2_, &QTimer::timeout, &window_,
+                     [this] { front_.events().tick(clock_()); });
+    QObject::connect(&tmr3_, &QTimer::timeout, &window_,
+                     [this] { front_.events().pauseTimer(clock_()); });
     QObject::connect(&window_.Cmd1(), &QPushButton::clicked, &window_,
-                     [this] { events_->continueClicked(clock_()); });
+                     [this] { front_.events().continueClicked(clock_()); });
     window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
-        events_->keyDown(clock_(), keyCode, shift);
+        front_.events().keyDown(clock_(), keyCode, shift);
     });
+    awayWatch_ = std::make_unique<AwayWatch>(window_, [this] { front_.events().hold(clock_()); });
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {
@@ -61,7 +101,7 @@ void QtToolkit::setButtonVisible(bool visible) {
 // hold the tick back for as long as it is held.
 void QtToolkit::setTimerEnabled(Timer timer, bool enabled) {
     if (timer == Timer::Tmr1) {
-        tmr1_.setEnabled(enabled, clock_());
+        front_.setTmr1Enabled(enabled, clock_());
         return;
     }
     QTimer& qtimer = timer == Timer::Tmr2 ? tmr2_ : tmr3_;
@@ -85,7 +125,7 @@ void QtToolkit::setKeySurfaceEnabled(bool enabled) {
 bool QtToolkit::timerEnabled(Timer timer) const {
     switch (timer) {
         case Timer::Tmr1:
-            return tmr1_.enabled();
+            return front_.tmr1Enabled();
         case Timer::Tmr2:
             return tmr2_.isActive();
         case Timer::Tmr3:

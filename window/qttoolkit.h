@@ -2,14 +2,14 @@
 // window's events to the core, one at a time.
 #pragma once
 
+#include <QObject>
 #include <QTimer>
 #include <functional>
-#include <optional>
+#include <memory>
 
-#include "dispatcher.h"
 #include "frmgrevo.h"
+#include "frontend.h"
 #include "game.h"
-#include "idletimer.h"
 #include "playstate.h"
 #include "toolkit.h"
 
@@ -25,7 +25,7 @@ class QtToolkit final : public Toolkit {
         frmgrevo& window, Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
-    // both live.
+    // both live; the window deactivated, minimised or hidden by the window system is the hold.
     void drive(Game& game);
 
     void setCellColour(int cell, CellColour colour) override;
@@ -45,10 +45,11 @@ class QtToolkit final : public Toolkit {
   private:
     frmgrevo& window_;
     Clock clock_;
-    IdleTimer tmr1_;
+    FrontEnd front_;
     QTimer tmr2_;
     QTimer tmr3_;
-    std::optional<Dispatcher> events_;
+    // Watches the window for the player going away; it goes with the toolkit, before the window.
+    std::unique_ptr<QObject> awayWatch_;
 };
 
 }  // namespace grevo

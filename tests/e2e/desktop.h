@@ -50,6 +50,11 @@ class Game {
     virtual void pressContinue() const = 0;
     // Asks the desktop to close the window, as its close button does.
     virtual void requestClose() const = 0;
+    // Gives the window the keyboard focus, as the desktop's window switcher does, and returns
+    // once the desktop has done it.
+    virtual void focus() const = 0;
+    // Moves the window's corner to (x, y) of the screen, out of another window's way.
+    virtual void moveTo(int x, int y) const = 0;
     // out: the window has the keyboard focus, as the desktop has it now.
     virtual bool focused() const = 0;
     // out: the window's client size, as the desktop has it now.

@@ -129,6 +129,9 @@ Screen screenOf(const Image& image) {
     if (clearField && message && scoreShown(image) && !button) {
         return Screen::LevelEnd;
     }
+    if (ringGreen && red == 0 && message && scoreShown(image) && !button) {
+        return Screen::Held;
+    }
     // Until the first tick after the first key, the field is clear and the labels still hidden.
     if (ringGreen && red == 0 && !message && !button && (scoreShown(image) || green == 0)) {
         return Screen::Running;
@@ -149,6 +152,8 @@ std::string nameOf(Screen screen) {
             return "Crashed";
         case Screen::LevelEnd:
             return "LevelEnd";
+        case Screen::Held:
+            return "Held";
         case Screen::None:
             break;
     }

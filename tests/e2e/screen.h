@@ -25,8 +25,9 @@ bool scoreHidden(const Image& image);
 bool continueShown(const Image& image);
 
 // The states of play that differ on screen. The level pause and the wait after it show the same
-// apart from the message's words, so they share one.
-enum class Screen { WaitingToStart, Running, Crashed, LevelEnd, None };
+// apart from the message's words, so they share one. Held, play waits as after a level, but
+// with the line on the field where it stood when the player looked away.
+enum class Screen { WaitingToStart, Running, Crashed, LevelEnd, Held, None };
 Screen screenOf(const Image& image);
 std::string nameOf(Screen screen);
 

@@ -214,6 +214,17 @@ void WaylandGame::requestClose() const {
     desktop_.tool({"swaymsg", "[app_id=\"" GREVO_APP_ID "\"] kill"});
 }
 
+void WaylandGame::focus() const {
+    desktop_.tool({"swaymsg", "[pid=" + std::to_string(process().pid()) + "] focus"});
+    waitUntil([this] { return focused(); }, 30s, "the game's window did not get the focus");
+}
+
+// The client area's place, which screenshots are taken from, is the one the window was shown at.
+void WaylandGame::moveTo(int x, int y) const {
+    desktop_.tool({"swaymsg", "[pid=" + std::to_string(process().pid()) + "] move position " +
+                                  std::to_string(x) + " " + std::to_string(y)});
+}
+
 bool WaylandGame::focused() const {
     return window().value("focused").toBool();
 }

@@ -51,6 +51,8 @@ class WaylandGame : public Game {
     // A headless seat has no pointer: Tab takes the focus to the button and Space presses it.
     void pressContinue() const override;
     void requestClose() const override;
+    void focus() const override;
+    void moveTo(int x, int y) const override;
     bool focused() const override;
     std::pair<int, int> size() const override;
 

@@ -240,9 +240,9 @@ X11Game::X11Game(const X11Desktop& desktop, const std::string& binary,
             if (process().waitFor(0ms)) {
                 throw std::runtime_error("the game ended at start: " + process().standardError());
             }
-            const Result found =
-                run({"xdotool", "search", "--onlyvisible", "--pid", pid, "--name", "^Grevo$"},
-                    desktop_.environment());
+            const Result found = run(
+                {"xdotool", "search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Grevo$"},
+                desktop_.environment());
             window_ = firstLine(found.out);
             return found.ending.status == 0 && !window_.empty();
         },
@@ -284,6 +284,16 @@ void X11Game::click(int x, int y, int button) const {
 
 void X11Game::requestClose() const {
     desktop_.tool({"wmctrl", "-i", "-c", window_});
+}
+
+void X11Game::focus() const {
+    desktop_.tool({"xdotool", "windowactivate", "--sync", window_});
+    waitUntil([this] { return focused(); }, 30s, "the game's window did not get the focus");
+}
+
+void X11Game::moveTo(int x, int y) const {
+    desktop_.tool(
+        {"xdotool", "windowmove", "--sync", window_, std::to_string(x), std::to_string(y)});
 }
 
 bool X11Game::focused() const {

@@ -80,6 +80,8 @@ class X11Game : public Game {
     // Clicks the button with the mouse.
     void pressContinue() const override;
     void requestClose() const override;
+    void focus() const override;
+    void moveTo(int x, int y) const override;
     bool focused() const override;
     std::pair<int, int> size() const override;
     // A click with `button` at (x, y) of the client area.

@@ -11,7 +11,9 @@
 // touchEnd(); screenshot({ x, y, width, height }) as the screen shows that rectangle, or the
 // whole viewport without one, in device pixels ({ width, height, rgb(x, y) }); errors(), the
 // uncaught errors and console errors the page has had; messages(), all it wrote to its console,
-// as "type: text"; title(); close(). Where puppeteer drives it, `page` is its puppeteer page, setViewport({ width, height,
+// as "type: text"; title(); lookAway(), the player turned to something else: another tab in front
+// where puppeteer drives the engine, another window taking the keys in WebKit; lookBack(), the
+// tab in front and taking the keys again; close(). Where puppeteer drives it, `page` is its puppeteer page, setViewport({ width, height,
 // scale, touch }) changes the window in place, bringToFront() puts it in front of the browser's
 // other tabs, and in Chromium devtools() opens a DevTools session on it.
 import { createServer } from 'node:http';
@@ -224,6 +226,18 @@ class PuppeteerTab {
 
   bringToFront() {
     return this.page.bringToFront();
+  }
+
+  // Another tab of the same browser comes to the front: this one is hidden and loses the focus.
+  async lookAway() {
+    this.other = await this.page.browser().newPage();
+    await this.other.bringToFront();
+  }
+
+  async lookBack() {
+    await this.page.bringToFront();
+    await this.other?.close();
+    this.other = null;
   }
 
   // in: a rectangle of the viewport in CSS pixels, or none for the whole of it.

@@ -230,6 +230,25 @@ class WebKitTab {
     await this.waitFor(() => document.hasFocus(), { timeout: kStartDeadline });
   }
 
+  // The display's keyboard focus goes to its root window, as it goes to another window: the
+  // browser's window loses it; it stays in sight, with no window manager to cover it.
+  async lookAway() {
+    const env = { ...process.env, DISPLAY: this.xvfb.display };
+    const root = await new Promise((resolve, reject) => {
+      execFile('xwininfo', ['-root'], { env, timeout: kStartDeadline }, (error, stdout) =>
+        (error ? reject(error) : resolve(/Window id: (0x[0-9a-f]+)/.exec(stdout)[1])));
+    });
+    await new Promise((resolve, reject) => {
+      execFile('xdotool', ['windowfocus', root], { env, timeout: kStartDeadline },
+        (error) => (error ? reject(error) : resolve()));
+    });
+    await this.waitFor(() => !document.hasFocus(), { timeout: kStartDeadline });
+  }
+
+  lookBack() {
+    return this.focus();
+  }
+
   // WebDriver sets the size of the browser's window: its inner part is what is left beside the
   // toolbar, measured once.
   async resize(width, height) {
