@@ -307,6 +307,18 @@ export class GamePage {
     if (lift) await this.tab.touchEnd();
   }
 
+  // A mouse or a pen ('mouse', 'pen') put down at (x, y) of the stage at 1:1, drawn `length` CSS
+  // pixels towards the arrow key's direction in small moves, and lifted.
+  stroke(pointerType, keyCode, { x = 400, y = 300, length = 60 } = {}) {
+    const [dx, dy] = kArrowDirections[keyCode];
+    const from = this.at(x, y);
+    const points = [from];
+    for (let moved = 5; moved <= length; moved += 5) {
+      points.push({ x: from.x + dx * moved, y: from.y + dy * moved });
+    }
+    return this.tab.stroke(pointerType, points);
+  }
+
   // out: what the controls show: each label's text and whether it is shown, the button, the focus.
   controls() {
     return this.tab.evaluate((labels) => {
