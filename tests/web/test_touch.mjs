@@ -23,15 +23,6 @@ after(async () => {
   await site?.close();
 });
 
-// A tap that comes while the browser still carries the last swipe on (its fling) only stops that,
-// as on a real phone: the player taps again.
-async function tapContinue(phone) {
-  for (let taps = 1; !(await phone.controls()).labels.Lblohje.shown; ++taps) {
-    assert.ok(taps <= 50, '"Continue" took no tap');
-    await phone.tapContinue();
-  }
-}
-
 const skip = !touchAvailable(kEngine) && `${kEngine}'s driver cannot touch the page`;
 const kShowsTouchScreen = kEngine === 'chromium';
 
@@ -112,7 +103,7 @@ for (const { name, ...screen } of kPhones) {
       assert.equal(await phone.cells(), wreck);
       assert.equal((await phone.controls()).button, true, '"Continue" is still shown');
 
-      await tapContinue(phone);
+      await phone.tapContinue();
       const controls = await phone.controls();
       assert.equal(controls.button, false, 'the tap clicked "Continue"');
       assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
@@ -189,7 +180,7 @@ test('on a large touch screen long swipes play a session and a tap starts again'
     await game.waitFor(cellIs, head + 100, kGreen);
     await swipe(kUp);
     await game.waitFor(() => !document.getElementById('Cmd1').hidden);
-    await tapContinue(game);
+    await game.tapContinue();
     const controls = await game.controls();
     assert.equal(controls.button, false, 'the tap clicked "Continue"');
     assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
