@@ -19,7 +19,7 @@ mergeInto(LibraryManager.library, {
     fillStyle: '',
     // The fit last made (fitStage()) and the canvas's box in it (fitCanvas()), and what the field
     // was last painted for.
-    fit: { scale: 1, corner: [0, 0], width: 0, height: 0 },
+    fit: null,
     canvasCorner: [0, 0],
     painted: '',
     // On a touch screen, the line that says how to steer.
