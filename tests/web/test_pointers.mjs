@@ -29,12 +29,10 @@ test('a mouse dragged across the field steers nothing, before the game and while
     await game.waitFor(cellIs, kStartCell + 2, kGreen);
     await game.stroke('mouse', kDown, { x: 600, y: 150, length: 120 });
     const head = await game.headRightOf(kStartCell);
-    await game.waitFor((cell, green) => {
-      const c = Module.cellColours();
-      const hex = (at) => c.slice(3 * at, 3 * at + 3).map((v) => v.toString(16).padStart(2, '0'))
-        .join('');
-      return hex(cell + 4) === green || hex(cell + 100) === green;
-    }, head, kGreen);
+    const score = Number((await game.controls()).labels.Lblscore2.text);
+    // Five more advances, whichever way they went.
+    await game.waitFor((from) =>
+      Number(document.getElementById('Lblscore2').textContent) >= from + 5, score);
     assert.ok(await game.evaluate(cellIs, head + 4, kGreen), 'the line ran on right');
     assert.deepEqual(await game.errors(), []);
   } finally {
