@@ -1,6 +1,7 @@
 // The stage of the browser front end: the controls as elements and the field as one canvas, fitted
-// to the browser window at the stage's scale; the drawing of the field; keys and swipes. It
-// decides nothing: the WebAssembly side says what to show and gets the keys and clicks.
+// to the browser window at the stage's scale; the drawing of the field; keys, swipes and taps; and
+// what a screen reader hears of it. It decides nothing: the WebAssembly side says what to show
+// and gets the keys and clicks.
 mergeInto(LibraryManager.library, {
   $stage: {
     // The element that holds the controls, and the stage's size at 1:1.
@@ -18,27 +19,32 @@ mergeInto(LibraryManager.library, {
     fillStyle: '',
     // The fit last made (fitStage()) and the canvas's box in it (fitCanvas()), and what the field
     // was last painted for.
-    fit: { scale: 1, corner: [0, 0], width: 0, height: 0 },
+    fit: null,
     canvasCorner: [0, 0],
     painted: '',
     // On a touch screen, the line that says how to steer.
     hint: null,
+    // "Continue", and what a press of it does.
+    button: null,
+    pressButton: null,
 
     // Fitting: pure arithmetic of sizes in device pixels, which the placing below applies.
 
     // out: the stage at 1:1 where it fits the room, else at the largest scale that fits; centred
     // in the room whose corner is at `offset` (CSS pixels), its corner on a whole device pixel.
-    // `scale` is device pixels per pixel of the layout.
+    // `scale` is device pixels per pixel of the layout; `room` the room's box.
     fitStage: function (size, roomWidth, roomHeight, offset, ratio) {
       var scale = Math.min(ratio, roomWidth / size[0], roomHeight / size[1]);
       var width = Math.round(size[0] * scale);
       var height = Math.round(size[1] * scale);
+      var room = [Math.ceil(offset[0] * ratio), Math.ceil(offset[1] * ratio), roomWidth, roomHeight];
       return {
         scale: scale,
-        corner: [Math.ceil(offset[0] * ratio) + Math.floor((roomWidth - width) / 2),
-                 Math.ceil(offset[1] * ratio) + Math.floor((roomHeight - height) / 2)],
+        corner: [room[0] + Math.floor((roomWidth - width) / 2),
+                 room[1] + Math.floor((roomHeight - height) / 2)],
         width: width,
         height: height,
+        room: room,
       };
     },
 
@@ -89,6 +95,34 @@ mergeInto(LibraryManager.library, {
       };
     },
 
+    // The least a thumb is sure to hit, in CSS pixels each way: the 44 of the common touch
+    // guidelines and some more, so that no rounding takes it under.
+    thumb: 48,
+
+    // A target for a thumb around a control's rectangle on the stage: a thumb's size or the
+    // rectangle's, whichever is larger each way, centred on it, but moved back into the room
+    // where it would reach past it. out: its size and its move from there, in pixels of the
+    // layout.
+    fitTarget: function (fit, rect, ratio) {
+      var least = stage.thumb * ratio / fit.scale;
+      var width = Math.max(rect[2], least);
+      var height = Math.max(rect[3], least);
+      // in: one way: the stage's corner and the room's in device pixels, the rectangle's start
+      // and length and the target's length on the stage. out: the move, from the room's start.
+      var into = function (corner, roomStart, roomLength, start, length, size) {
+        var from = (corner - roomStart) / fit.scale + start + (length - size) / 2;
+        var end = roomLength / fit.scale;
+        if (from + size > end) return Math.max(end - from - size, -from);
+        return Math.max(0, -from);
+      };
+      return {
+        width: width,
+        height: height,
+        move: [into(fit.corner[0], fit.room[0], fit.room[2], rect[0], rect[2], width),
+               into(fit.corner[1], fit.room[1], fit.room[3], rect[1], rect[3], height)],
+      };
+    },
+
     // Placing: the fits applied to the elements.
 
     // out: a CSS length of a whole number of device pixels.
@@ -114,12 +148,18 @@ mergeInto(LibraryManager.library, {
       var top = Math.round(r[1] * scale);
       if (element.tagName === 'BUTTON') {
         // The browser's own button, its border and its font, shrunk as a whole: at a smaller font
-        // alone its border would leave the caption no room.
+        // alone its border would leave the caption no room. Its target for a finger keeps a
+        // thumb's size on the screen whatever the shrinking (page.css).
         element.style.left = stage.cssLength(left);
         element.style.top = stage.cssLength(top);
         element.style.width = r[2] + 'px';
         element.style.height = r[3] + 'px';
         element.style.transform = 'scale(' + scale / window.devicePixelRatio + ')';
+        var target = stage.fitTarget(stage.fit, r, window.devicePixelRatio);
+        element.style.setProperty('--target-width', target.width + 'px');
+        element.style.setProperty('--target-height', target.height + 'px');
+        element.style.setProperty('--target-move-x', target.move[0] + 'px');
+        element.style.setProperty('--target-move-y', target.move[1] + 'px');
         return;
       }
       stage.placeBox(element, left, top, Math.round((r[0] + r[2]) * scale) - left,
@@ -203,17 +243,22 @@ mergeInto(LibraryManager.library, {
              (event.altKey ? bits.alt : 0);
     },
 
+    // A touch or a pen on the page swipes, and its tap presses "Continue"; a mouse does neither,
+    // as on the desktop, where the mouse only clicks.
+    //
     // A swipe steers as an arrow key does. It counts as soon as the finger has gone far enough,
     // before it lifts, so that a quick flick turns in time; a finger that goes on round a corner
-    // swipes again from where the last swipe counted. The reach scales with the stage. A mouse
-    // does not swipe, and browsers make no click of a finger that moved, so a swipe that ends on
-    // "Continue" does not click it.
-    steerBySwipes: function (keyDown) {
+    // swipes again from where the last swipe counted. The reach scales with the stage.
+    //
+    // A tap of "Continue" presses it as the finger lifts over the button's target: a browser may
+    // make no click of a tap that comes soon after a quick swipe. A finger that swiped presses
+    // nothing, wherever it lifts.
+    followPointers: function (keyDown) {
       var arrows = stage.keys.arrows;
       var from = null;
       document.addEventListener('pointerdown', function (event) {
         if (event.pointerType === 'mouse') return;
-        from = { id: event.pointerId, x: event.clientX, y: event.clientY };
+        from = { id: event.pointerId, x: event.clientX, y: event.clientY, swiped: false };
       });
       document.addEventListener('pointermove', function (event) {
         if (!from || event.pointerId !== from.id) return;
@@ -225,12 +270,58 @@ mergeInto(LibraryManager.library, {
         else keyDown(dy > 0 ? arrows.down : arrows.up, 0);
         from.x = event.clientX;
         from.y = event.clientY;
+        from.swiped = true;
       });
-      var end = function (event) {
+      document.addEventListener('pointerup', function (event) {
+        if (!from || event.pointerId !== from.id) return;
+        var tapped = !from.swiped &&
+                     document.elementFromPoint(event.clientX, event.clientY) === stage.button;
+        from = null;
+        if (tapped) stage.pressButton();
+      });
+      document.addEventListener('pointercancel', function (event) {
         if (from && event.pointerId === from.id) from = null;
-      };
-      document.addEventListener('pointerup', end);
-      document.addEventListener('pointercancel', end);
+      });
+    },
+
+    // What a screen reader hears: a polite live region tells what the game says on the stage once
+    // the page has carried out the game's calls of an event: the message, the level where it has
+    // changed, and a crash with "Continue". It is silent while the line runs.
+    news: null,
+    newsDue: false,
+    newsLevel: '',
+
+    // out: the element's text where it is shown, else ''.
+    shownText: function (id) {
+      var element = document.getElementById(id);
+      return element && !element.hidden ? element.textContent : '';
+    },
+
+    // out: what the stage says now, as one line.
+    newsText: function () {
+      var level = stage.shownText('Lbllevel1') + stage.shownText('Lbllevel2');
+      var news = [];
+      if (stage.button && !stage.button.hidden) {
+        news.push('Crash! ' + stage.shownText('Lblscore1') + stage.shownText('Lblscore2') + '.',
+                  '"' + stage.button.textContent + '" starts a new game.');
+      }
+      var message = stage.shownText('Lblohje');
+      if (message) {
+        if (level && level !== stage.newsLevel) news.push(level + '.');
+        news.push(message);
+      }
+      stage.newsLevel = level;
+      return news.join(' ').replace(/\s+/g, ' ');
+    },
+
+    tellNews: function () {
+      if (stage.newsDue || !stage.news) return;
+      stage.newsDue = true;
+      queueMicrotask(function () {
+        stage.newsDue = false;
+        var text = stage.newsText();
+        if (text !== stage.news.textContent) stage.news.textContent = text;
+      });
     },
   },
 
@@ -259,6 +350,11 @@ mergeInto(LibraryManager.library, {
       stage.hint.textContent = 'Swipe to steer';
       document.body.appendChild(stage.hint);
     }
+    stage.news = document.createElement('div');
+    stage.news.id = 'news';
+    stage.news.setAttribute('role', 'status');
+    stage.news.setAttribute('aria-live', 'polite');
+    document.body.appendChild(stage.news);
     stage.refit();
     stage.refitOnChanges();
     // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
@@ -276,6 +372,8 @@ mergeInto(LibraryManager.library, {
   grevo_page_make_field: function (left, top, width, height, cellCount, toolkit) {
     var canvas = document.createElement('canvas');
     canvas.id = 'lbl1';
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', 'The field: the line, the walls and the obstacles');
     stage.canvas = canvas;
     stage.context = canvas.getContext('2d', { alpha: false });
     stage.field = [left, top, width, height];
@@ -319,17 +417,20 @@ mergeInto(LibraryManager.library, {
     label.style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
     label.style.textAlign = centred ? 'center' : 'left';
     label.hidden = !shown;
+    stage.tellNews();
     return stage.place(label, left, top, width, height, fontPixels);
   },
 
   grevo_page_set_text__deps: ['$stage'],
   grevo_page_set_text: function (control, text, length) {
     stage.controls[control].textContent = UTF8ToString(text, length);
+    stage.tellNews();
   },
 
   grevo_page_set_shown__deps: ['$stage'],
   grevo_page_set_shown: function (control, shown) {
     stage.controls[control].hidden = !shown;
+    stage.tellNews();
   },
 
   grevo_page_make_button__deps: ['$stage', 'grevo_continue_clicked'],
@@ -338,9 +439,15 @@ mergeInto(LibraryManager.library, {
     button.id = UTF8ToString(name);
     button.textContent = UTF8ToString(caption);
     button.hidden = true;
-    button.addEventListener('click', function () {
+    // A press hides the button, so the click a browser may make of a tap pressed as the finger
+    // lifted finds it no longer there.
+    stage.button = button;
+    stage.pressButton = function () {
+      // Each press, for the tests.
+      performance.mark('grevo continue pressed');
       _grevo_continue_clicked(toolkit);
-    });
+    };
+    button.addEventListener('click', stage.pressButton);
     return stage.place(button, left, top, width, height, 0);
   },
 
@@ -358,10 +465,14 @@ mergeInto(LibraryManager.library, {
     var surface = document.createElement('div');
     surface.id = UTF8ToString(name);
     surface.tabIndex = 0;
+    // It takes the arrows itself, as an application does, rather than leave them to a screen
+    // reader.
+    surface.setAttribute('role', 'application');
+    surface.setAttribute('aria-label', 'Grevo: the arrow keys steer the line');
     window.addEventListener('keydown', function (event) {
       _grevo_key_down(toolkit, event.keyCode, stage.modifiersOf(event));
     });
-    stage.steerBySwipes(function (keyCode, modifiers) {
+    stage.followPointers(function (keyCode, modifiers) {
       _grevo_key_down(toolkit, keyCode, modifiers);
     });
     return stage.place(surface, left, top, width, height, 0);

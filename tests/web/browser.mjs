@@ -8,7 +8,8 @@
 // press(key), down(key), up(key) with keys named by their DOM key values ("ArrowLeft", " ", "a");
 // click(x, y) in CSS pixels of the viewport; where the engine's driver sends touches (a tab opened
 // with `touch`, in Chromium and Firefox) tap(x, y), touchStart(x, y), touchMove(x, y) and
-// touchEnd(); screenshot({ x, y, width, height }) as the screen shows that rectangle, or the
+// touchEnd(); stroke(pointerType, points), a mouse ('mouse') or, in Chromium alone, a pen ('pen')
+// put down at the first point, drawn through the others and lifted; screenshot({ x, y, width, height }) as the screen shows that rectangle, or the
 // whole viewport without one, in device pixels ({ width, height, rgb(x, y) }); errors(), the
 // uncaught errors and console errors the page has had; messages(), all it wrote to its console,
 // as "type: text"; title(); lookAway(), the player turned to something else: another tab in front
@@ -219,6 +220,31 @@ class PuppeteerTab {
     return this.page.touchscreen.touchEnd();
   }
 
+  async stroke(pointerType, points) {
+    const [first, ...rest] = points;
+    if (pointerType === 'mouse') {
+      await this.page.mouse.move(first.x, first.y);
+      await this.page.mouse.down();
+      for (const { x, y } of rest) await this.page.mouse.move(x, y);
+      await this.page.mouse.up();
+      return;
+    }
+    if (pointerType !== 'pen' || this.engine !== 'chromium') {
+      throw new Error(`no ${pointerType} in ${this.engine}`);
+    }
+    // DevTools' input takes a pen as a mouse event of the pen's pointer type.
+    const devtools = await this.devtools();
+    const send = (type, { x, y }, buttons) => devtools.send('Input.dispatchMouseEvent',
+      { type, x, y, button: 'left', buttons, clickCount: 1, pointerType: 'pen', force: 0.5 });
+    try {
+      await send('mousePressed', first, 1);
+      for (const point of rest) await send('mouseMoved', point, 1);
+      await send('mouseReleased', rest.at(-1) ?? first, 0);
+    } finally {
+      await devtools.detach();
+    }
+  }
+
   // The window changed as a phone turned over or moved to another screen: its size, its ratio.
   setViewport({ width, height, scale, touch = false }) {
     return this.page.setViewport(viewport({ width, height, scale, touch }));
@@ -303,6 +329,11 @@ export function scaleAvailable(engine, scale) {
 // mouse.
 export function touchAvailable(engine) {
   return engine !== 'webkit';
+}
+
+// out: whether the driver of `engine` can draw with a pen on the page: DevTools' input alone.
+export function penAvailable(engine) {
+  return engine === 'chromium';
 }
 
 // The site under test, served, and a browser of `engine` to open it in; the other options go to

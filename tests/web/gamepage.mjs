@@ -19,6 +19,7 @@ export const kA = 65;
 export const kModifierBits = { shift: 1, control: 2, alt: 4 };
 export const kStage = { width: 801, height: 537 };
 export const kField = { left: 0, top: 88, width: 801, height: 401 };
+export const kCmd1 = { left: 296, top: 504, width: 193, height: 17 };
 export const kSwipeReach = 32;
 export const kStartCell = 2415;
 
@@ -47,6 +48,28 @@ export function cellIs(cell, hex) {
 }
 
 export const kGreen = '00ff00';
+
+// Each direction's arrow key and step of the cell index, clockwise from right.
+const kSteps = [[kRight, 1], [kDown, 100], [kLeft, -1], [kUp, -100]];
+
+// in: the field's colours as bytes. out: the free cells reachable from `from`, up to `limit`.
+function room(cells, from, limit) {
+  const free = (cell) => cells[3 * cell + 1] !== 255 && cells[3 * cell] !== 255;
+  if (!free(from)) return -1;
+  const seen = new Set([from]);
+  const queue = [from];
+  while (queue.length > 0 && seen.size < limit) {
+    const cell = queue.shift();
+    for (const [, step] of kSteps) {
+      const next = cell + step;
+      if (!seen.has(next) && free(next)) {
+        seen.add(next);
+        queue.push(next);
+      }
+    }
+  }
+  return seen.size;
+}
 
 export class GamePage {
   // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
@@ -173,6 +196,44 @@ export class GamePage {
     if (time > now) await this.advance(time - now);
   }
 
+  // Plays a whole level of 1000 advances from the start, in virtual time, the same way every run.
+  // out: the page's clock at the first advance's key; the level ends 50 ms × 1000 later.
+  async playLevel() {
+    // Each move is chosen between two ticks: the one with the most free cells behind it, and of
+    // those the one that keeps closest to the green, which fills the field without cutting it
+    // up. The cell chosen is free, and the spawner never puts an obstacle right ahead, so the line
+    // lives.
+    let head = kStartCell;
+    let direction = 0;
+    // The same wait before the first key every run, so the same obstacles come.
+    await this.advanceTo(await this.startTime() + 1002);
+    await this.press(kRight);
+    const start = await this.now();
+    for (let advance = 1; advance <= 1000; ++advance) {
+      const cells = await this.evaluate(() => Module.cellColours());
+      let best = null;
+      for (let d = 0; d < 4; ++d) {
+        if (advance > 1 && (d + 2) % 4 === direction) continue;
+        const next = head + kSteps[d][1];
+        const space = room(cells, next, 5000);
+        const hug = kSteps.filter(([, step]) => cells[3 * (next + step) + 1] === 255).length;
+        const better = best === null || space > best.space ||
+          (space === best.space && (hug > best.hug || (hug === best.hug && d === direction)));
+        if (better) best = { d, space, hug };
+      }
+      assert.ok(best.space > 0, `the line is shut in at advance ${advance}`);
+      if (advance === 1 || best.d !== direction) await this.press(kSteps[best.d][0]);
+      direction = best.d;
+      head += kSteps[direction][1];
+      await this.advanceTo(start + 50 * advance + 25);
+      if (advance < 1000) {
+        const score = Number((await this.controls()).labels.Lblscore2.text);
+        assert.equal(score, advance, `alive after advance ${advance}`);
+      }
+    }
+    return start;
+  }
+
   // A key pressed on whatever has the focus. In real time it comes through the engine's input
   // (DevTools, WebDriver), as a player's would. In virtual time Chromium holds the page's timers
   // back for a while after such input, so there the key is the same keydown event raised on the
@@ -216,16 +277,22 @@ export class GamePage {
     }
   }
 
-  // A real mouse click at the middle of the "Continue" button's rectangle (296, 504, 193, 17).
+  // A real mouse click at the middle of the "Continue" button's rectangle.
   async clickContinue() {
-    const { x, y } = this.at(296 + 96, 504 + 8);
+    const { x, y } = this.at(kCmd1.left + kCmd1.width / 2, kCmd1.top + kCmd1.height / 2);
     await this.tab.click(x, y);
   }
 
   // A tap of a finger there.
   async tapContinue() {
-    const { x, y } = this.at(296 + 96, 504 + 8);
+    const { x, y } = this.at(kCmd1.left + kCmd1.width / 2, kCmd1.top + kCmd1.height / 2);
     await this.tab.tap(x, y);
+  }
+
+  // out: how many times the page has pressed "Continue".
+  pressesOfContinue() {
+    return this.tab.evaluate(
+      () => performance.getEntriesByName('grevo continue pressed').length);
   }
 
   // A finger put down at (x, y) of the stage at 1:1 and drawn `length` CSS pixels towards the
@@ -238,6 +305,18 @@ export class GamePage {
       await this.tab.touchMove(from.x + dx * moved, from.y + dy * moved);
     }
     if (lift) await this.tab.touchEnd();
+  }
+
+  // A mouse or a pen ('mouse', 'pen') put down at (x, y) of the stage at 1:1, drawn `length` CSS
+  // pixels towards the arrow key's direction in small moves, and lifted.
+  stroke(pointerType, keyCode, { x = 400, y = 300, length = 60 } = {}) {
+    const [dx, dy] = kArrowDirections[keyCode];
+    const from = this.at(x, y);
+    const points = [from];
+    for (let moved = 5; moved <= length; moved += 5) {
+      points.push({ x: from.x + dx * moved, y: from.y + dy * moved });
+    }
+    return this.tab.stroke(pointerType, points);
   }
 
   // out: what the controls show: each label's text and whether it is shown, the button, the focus.

@@ -9,8 +9,6 @@ import { openSite } from './browser.mjs';
 import { readFace, missingCharacters } from './face.mjs';
 import { GamePage, kDown, kLeft, kRight, kStartCell, kUp } from './gamepage.mjs';
 
-const kSteps = [[kRight, 1], [kDown, 100], [kLeft, -1], [kUp, -100]];  // key code, index step
-
 let site;
 
 afterEach(async () => {
@@ -24,25 +22,6 @@ async function open(options) {
 
 async function score(game) {
   return Number((await game.controls()).labels.Lblscore2.text);
-}
-
-// in: the field's colours as bytes. out: the free cells reachable from `from`, up to `limit`.
-function room(cells, from, limit) {
-  const free = (cell) => cells[3 * cell + 1] !== 255 && cells[3 * cell] !== 255;
-  if (!free(from)) return -1;
-  const seen = new Set([from]);
-  const queue = [from];
-  while (queue.length > 0 && seen.size < limit) {
-    const cell = queue.shift();
-    for (const [, step] of kSteps) {
-      const next = cell + step;
-      if (!seen.has(next) && free(next)) {
-        seen.add(next);
-        queue.push(next);
-      }
-    }
-  }
-  return seen.size;
 }
 
 test('a key held down with auto-repeat every 16 ms never holds the tick back', async () => {
@@ -62,37 +41,7 @@ test('a key held down with auto-repeat every 16 ms never holds the tick back', a
 
 test('a level ends after 1000 advances in a pause of 2000 ms that takes no key and fires once', async () => {
   const game = await open({ virtualTime: true });
-  // Each move is chosen between two ticks: the one with the most free cells behind it, and of
-  // those the one that keeps closest to the green, which fills the field without cutting it
-  // up. The cell chosen is free, and the spawner never puts an obstacle right ahead, so the line
-  // lives.
-  let head = kStartCell;
-  let direction = 0;
-  // The same wait before the first key every run, so the same obstacles come.
-  await game.advanceTo(await game.startTime() + 1002);
-  await game.press(kRight);
-  const start = await game.now();
-  for (let advance = 1; advance <= 1000; ++advance) {
-    const cells = await game.evaluate(() => Module.cellColours());
-    let best = null;
-    for (let d = 0; d < 4; ++d) {
-      if (advance > 1 && (d + 2) % 4 === direction) continue;
-      const next = head + kSteps[d][1];
-      const space = room(cells, next, 5000);
-      const hug = kSteps.filter(([, step]) => cells[3 * (next + step) + 1] === 255).length;
-      const better = best === null || space > best.space ||
-        (space === best.space && (hug > best.hug || (hug === best.hug && d === direction)));
-      if (better) best = { d, space, hug };
-    }
-    assert.ok(best.space > 0, `the line is shut in at advance ${advance}`);
-    if (advance === 1 || best.d !== direction) await game.press(kSteps[best.d][0]);
-    direction = best.d;
-    head += kSteps[direction][1];
-    await game.advanceTo(start + 50 * advance + 25);
-    if (advance < 1000) {
-      assert.equal(await score(game), advance, `alive after advance ${advance}`);
-    }
-  }
+  const start = await game.playLevel();
   const levelEnd = start + 50 * 1000;
 
   let controls = await game.controls();

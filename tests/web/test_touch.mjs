@@ -23,15 +23,6 @@ after(async () => {
   await site?.close();
 });
 
-// A tap that comes while the browser still carries the last swipe on (its fling) only stops that,
-// as on a real phone: the player taps again.
-async function tapContinue(phone) {
-  for (let taps = 1; !(await phone.controls()).labels.Lblohje.shown; ++taps) {
-    assert.ok(taps <= 50, '"Continue" took no tap');
-    await phone.tapContinue();
-  }
-}
-
 const skip = !touchAvailable(kEngine) && `${kEngine}'s driver cannot touch the page`;
 const kShowsTouchScreen = kEngine === 'chromium';
 
@@ -112,7 +103,7 @@ for (const { name, ...screen } of kPhones) {
       assert.equal(await phone.cells(), wreck);
       assert.equal((await phone.controls()).button, true, '"Continue" is still shown');
 
-      await tapContinue(phone);
+      await phone.tapContinue();
       const controls = await phone.controls();
       assert.equal(controls.button, false, 'the tap clicked "Continue"');
       assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
@@ -189,7 +180,7 @@ test('on a large touch screen long swipes play a session and a tap starts again'
     await game.waitFor(cellIs, head + 100, kGreen);
     await swipe(kUp);
     await game.waitFor(() => !document.getElementById('Cmd1').hidden);
-    await tapContinue(game);
+    await game.tapContinue();
     const controls = await game.controls();
     assert.equal(controls.button, false, 'the tap clicked "Continue"');
     assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
@@ -200,3 +191,48 @@ test('on a large touch screen long swipes play a session and a tap starts again'
     await game.close();
   }
 });
+
+// The hint shows only in a band of 48 CSS px or more, below the stage or to its right, whatever
+// the pixel ratio: each window leaves a band 1 to 1.5 CSS px under or over that.
+const kBands = [
+  ['below, under its room', 400, 362, null],
+  ['below, over its room', 400, 366, 'below'],
+  ['to the right, under its room', 541, 300, null],
+  ['to the right, over its room', 546, 300, 'right'],
+];
+
+test('the hint shows where its band has room for it, at pixel ratios 1, 2 and 3',
+  { skip: skip || (!kShowsTouchScreen && `${kEngine} shows the page no touch screen`) },
+  async () => {
+    const phone = await GamePage.open(site.browser, site.server.url, { ...kPhones[0], touch: true });
+    try {
+      for (const scale of [1, 2, 3]) {
+        for (const [band, width, height, shown] of kBands) {
+          const what = `${width} × ${height} at ratio ${scale}: ${band}`;
+          await phone.tab.setViewport({ width, height, scale, touch: true });
+          // Fitted again: the stage at its new size, in the middle of the new window.
+          await phone.waitForRedrawn((w, h, ratio, size) => {
+            const stage = document.getElementById('stage').getBoundingClientRect();
+            return innerWidth === w && innerHeight === h && devicePixelRatio === ratio &&
+              Math.abs(stage.width - Math.min(w, h * size.width / size.height)) < 1 &&
+              Math.abs(stage.left - (w - stage.width) / 2) < 1 &&
+              Math.abs(stage.top - (h - stage.height) / 2) < 1;
+          }, width, height, scale, kStage);
+          const hint = await phone.evaluate(() => {
+            const stage = document.getElementById('stage').getBoundingClientRect();
+            const element = document.getElementById('hint');
+            const box = element.getBoundingClientRect();
+            const at = box.top >= stage.bottom - 0.01 && box.left >= stage.left - 0.01 ?
+              'below' : box.left >= stage.right - 0.01 && box.top >= stage.top - 0.01 ?
+                'right' : 'over the stage';
+            return { shown: !element.hidden, at,
+              inView: box.right <= innerWidth + 0.01 && box.bottom <= innerHeight + 0.01 };
+          });
+          if (shown) assert.deepEqual(hint, { shown: true, at: shown, inView: true }, what);
+          else assert.equal(hint.shown, false, what);
+        }
+      }
+    } finally {
+      await phone.close();
+    }
+  });

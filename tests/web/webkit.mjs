@@ -331,6 +331,20 @@ class WebKitTab {
     });
   }
 
+  stroke(pointerType, points) {
+    if (pointerType !== 'mouse') throw new Error(`no ${pointerType} in webkit`);
+    const to = ({ x, y }) =>
+      ({ type: 'pointerMove', origin: 'viewport', x: Math.round(x), y: Math.round(y) });
+    const [first, ...rest] = points;
+    return this.session.command('POST', '/actions', {
+      actions: [{
+        type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' },
+        actions: [to(first), { type: 'pointerDown', button: 0 }, ...rest.map(to),
+          { type: 'pointerUp', button: 0 }],
+      }],
+    });
+  }
+
   // out: the rectangle of CSS pixels as the screen shows it, or the whole viewport without one,
   // in device pixels.
   async screenshot(clip) {
