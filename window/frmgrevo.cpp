@@ -2,17 +2,12 @@
 #include "frmgrevo.h"
 
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <algorithm>
 
 #include "game.h"
 #include "layout.h"
 #include "numberlabel.h"
-#include "openingscreen.h"
-#include "placement.h"
-#include "x11frame.h"
 
 namespace grevo {
 
@@ -124,46 +119,6 @@ QLabel& frmgrevo::label(Label which) const {
             break;
     }
     return *lblohje_;
-}
-
-void frmgrevo::centreOnScreen() {
-    // A Wayland compositor places its windows itself and tells no client where they are.
-    if (QGuiApplication::platformName().startsWith("wayland")) {
-        return;
-    }
-    const QScreen* screen = openingScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    // Under an X11 window manager the frame is known before mapping only where the window manager
-    // answers when asked; where it does not, the client area stands for the whole window, and
-    // showCentred has the window manager centre the frame as it maps the window.
-    const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this);
-    frameGuessed_ = !frame;
-    const QRect placed = centredFrame(size().grownBy(frame.value_or(QMargins())), available);
-    // The client area's own place, so that the frame lands where it was planned whether or not Qt
-    // has learnt the frame's size yet.
-    setGeometry(placed.marginsRemoved(frame.value_or(QMargins())));
-    if (frameGuessed_) {
-        // Where the window manager did not centre the frame after all, or not to the pixel, the
-        // window moves once, as soon as the frame's size is known.
-        onceFramed(*this, [this, available](QMargins widths, std::optional<QRect> framedAt) {
-            const QRect wanted = centredFrame(size().grownBy(widths), available);
-            // A window manager rounds the centre its own way (KWin by a pixel).
-            if (!framedAt || framedAt->topLeft() != wanted.topLeft()) {
-                setGeometry(wanted.marginsRemoved(widths));
-            }
-        });
-    }
-}
-
-void frmgrevo::showCentred() {
-    centreOnScreen();
-    show();
-    if (frameGuessed_) {
-        centreFrameAsMapped(*this);
-    }
 }
 
 }  // namespace grevo

@@ -25,15 +25,6 @@ class frmgrevo final : public QWidget {
     KeySurface& Pic1() const { return *pic1_; }
     QPushButton& Cmd1() const { return *cmd1_; }
 
-    // Places the window's frame in the middle of the free area of the screen it opens on (see
-    // openingscreen.h), also where no window manager places it, with its title bar on the screen
-    // where the screen is too small. On Wayland the compositor places it. Call before the window is
-    // first shown.
-    void centreOnScreen();
-    // Shows the window centred as above; where the frame's size could not be known before, the
-    // window manager is asked to centre the frame itself as it maps the window.
-    void showCentred();
-
   private:
     // Children are created from the bottom of the stack up: later ones are drawn over earlier
     // ones, and Pic1 comes before Cmd1 in the tab order.
@@ -48,8 +39,6 @@ class frmgrevo final : public QWidget {
     QLabel* lblohje_;
     KeySurface* pic1_;
     QPushButton* cmd1_;
-    // Whether centreOnScreen placed the window without knowing its frame.
-    bool frameGuessed_ = false;
 };
 
 }  // namespace grevo

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "placement.h"
 #include "qt_keys.h"
 
 namespace grevo::robustness {
 
 LiveWindow::LiveWindow() {
     toolkit.drive(game);
-    window.centreOnScreen();
-    window.show();
+    showCentred(window);
     if (!QTest::qWaitForWindowExposed(&window) || !activate()) {
         ADD_FAILURE() << "the window did not become active";
     }

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "layout.h"
+#include "placement.h"
 #include "real_game.h"
 
 namespace grevo::testing {
@@ -39,7 +40,7 @@ TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
 
 TEST(Layout, WindowOpensInTheMiddleOfTheScreen) {
     RealGame g;
-    g.window.centreOnScreen();
+    showCentred(g.window);
     const QPoint screenCentre = g.window.screen()->availableGeometry().center();
     EXPECT_LE((g.window.frameGeometry().center() - screenCentre).manhattanLength(), 1);
 }
