@@ -51,17 +51,17 @@ QFont fittedLabelFont(int pixels, const QSize& box, const QStringList& captions)
 template <typename LabelType = QLabel>
 QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look,
                   std::initializer_list<std::string_view> also = {}) {
-    auto* label = new LabelType(layout::toQString(look.caption), parent);
-    label->setObjectName(layout::toQString(look.name));
-    label->setGeometry(layout::toQRect(look.rect));
+    auto* label = new LabelType(toQString(look.caption), parent);
+    label->setObjectName(toQString(look.name));
+    label->setGeometry(toQRect(look.rect));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, layout::kBackground);
-    palette.setColor(QPalette::WindowText, layout::toQColor(look.colour));
+    palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
+    palette.setColor(QPalette::WindowText, toQColor(look.colour));
     label->setPalette(palette);
     QStringList captions{label->text()};
     for (const std::string_view caption : also) {
-        captions.append(layout::toQString(caption));
+        captions.append(toQString(caption));
     }
     label->setFont(fittedLabelFont(look.fontPixels, label->size(), captions));
     const Qt::Alignment across =
@@ -81,10 +81,10 @@ frmgrevo::frmgrevo() {
     setObjectName("frmgrevo");
     setWindowTitle("Grevo");
     setWindowIcon(QIcon(":/grevo/grevo.ico"));
-    setFixedSize(layout::kClientSize);
+    setFixedSize(toQSize(windowlayout::kClientSize));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, layout::kBackground);
+    palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
     setPalette(palette);
 
     using namespace windowlayout;
@@ -98,9 +98,9 @@ frmgrevo::frmgrevo() {
     lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2, {kWidestLevel});
     lblohje_ = makeLabel(this, kLblohje, {kResumeMessage, kPauseMessage});
     pic1_ = new KeySurface(this);
-    cmd1_ = new QPushButton(layout::toQString(kCmd1Caption), this);
+    cmd1_ = new QPushButton(toQString(kCmd1Caption), this);
     cmd1_->setObjectName("Cmd1");
-    cmd1_->setGeometry(layout::kCmd1);
+    cmd1_->setGeometry(toQRect(windowlayout::kCmd1));
     cmd1_->hide();
     pic1_->setFocus(Qt::OtherFocusReason);
 }

@@ -29,14 +29,14 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 // the whole screen, at the window's scale.
 bool titleDrawn(const Image& desktop, const Box& client, int scale) {
     int yellow = 0;
-    const QRect unscaled = layout::kLblotsikko;
+    const QRect unscaled = toQRect(windowlayout::kLblotsikko.rect);
     const QRect title(client.x + unscaled.x() * scale, client.y + unscaled.y() * scale,
                       unscaled.width() * scale, unscaled.height() * scale);
     for (int y = std::max(title.top(), 0); y <= std::min(title.bottom(), desktop.height() - 1);
          ++y) {
         for (int x = std::max(title.left(), 0); x <= std::min(title.right(), desktop.width() - 1);
              ++x) {
-            yellow += desktop.at(x, y) == Rgb{255, 255, 0} ? 1 : 0;
+            yellow += desktop.at(x, y) == windowlayout::kYellow ? 1 : 0;
         }
     }
     return yellow >= 20;
@@ -64,7 +64,7 @@ TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     const int oddPixel = GetParam().scale;
     const auto [left, right] = margins(area.x, area.width, opened.x, opened.width);
     const auto [above, below] = margins(area.y, area.height, opened.y, opened.height);
-    EXPECT_GT(opened.height, layout::kClientSize.height() * GetParam().scale)
+    EXPECT_GT(opened.height, toQSize(windowlayout::kClientSize).height() * GetParam().scale)
         << "no title bar in the frame";
     if (opened.width <= area.width) {
         EXPECT_LE(std::abs(right - left), oddPixel) << left << " | " << right;

@@ -113,7 +113,7 @@ class Replay {
 
     void click() {
         checkIdlePhase();
-        const QPoint centre = layout::kCmd1.center();
+        const QPoint centre = toQRect(windowlayout::kCmd1).center();
         QWidget* target = window_.childAt(centre);
         if (target == nullptr) {
             target = &window_;

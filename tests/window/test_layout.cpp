@@ -22,7 +22,7 @@ const QColor kRedPixel{255, 0, 0};
 
 // The top-left pixel of a cell in window coordinates.
 QPoint cellOrigin(int cell) {
-    return layout::cellRect(cell).topLeft() + QPoint(0, layout::kFieldTop);
+    return toQRect(windowlayout::cellRect(cell)).topLeft() + QPoint(0, windowlayout::kFieldTop);
 }
 
 TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
