@@ -49,7 +49,7 @@ struct Program {
     }
 
     std::unique_ptr<QApplication> app;
-    grevo::frmgrevo window;
+    grevo::frmgrevo window{grevo::frmgrevo::Dressing::AfterFirstFrame};
     grevo::GameRandom random;
     grevo::QtToolkit toolkit{window};
     grevo::Game game{toolkit, random};

@@ -1,11 +1,12 @@
 // The game's one window and its controls.
 #include "frmgrevo.h"
 
-#include <QFontMetrics>
+#include <QEvent>
 #include <QIcon>
-#include <algorithm>
+#include <cstdio>
 
 #include "game.h"
+#include "labelfaces.h"
 #include "layout.h"
 #include "numberlabel.h"
 
@@ -13,44 +14,9 @@ namespace grevo {
 
 namespace {
 
-// "Arial Black" where it is installed; otherwise Lato's black italic, which the set-up installs,
-// keeps the same heavy look on every machine; where neither is, the system's heavy italic sans.
-QFont labelFont(int pixels) {
-    QFont font;
-    font.setFamilies({"Arial Black", "Lato"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Black);
-    font.setItalic(true);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-bool fits(const QFont& font, const QSize& box, const QStringList& captions) {
-    const QFontMetrics metrics(font);
-    if (metrics.height() > box.height()) {
-        return false;
-    }
-    return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
-        // The ink of an italic face leans past its advance; it must fit as well.
-        return metrics.horizontalAdvance(caption) <= box.width() &&
-               metrics.boundingRect(caption).width() <= box.width();
-    });
-}
-
-// The label's face at its size, or a smaller size where a wider face than the two chosen ones
-// stands in (DejaVu's is) and would clip one of the captions the label shows.
-QFont fittedLabelFont(int pixels, const QSize& box, const QStringList& captions) {
-    QFont font = labelFont(pixels);
-    while (font.pixelSize() > 1 && !fits(font, box, captions)) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    return font;
-}
-
-// in: also, the captions play sets on the label besides the one it opens with.
+// The label as laid out, in the toolkit's face until its own is fitted.
 template <typename LabelType = QLabel>
-QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look,
-                  std::initializer_list<std::string_view> also = {}) {
+QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
     auto* label = new LabelType(toQString(look.caption), parent);
     label->setObjectName(toQString(look.name));
     label->setGeometry(toQRect(look.rect));
@@ -59,11 +25,6 @@ QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look,
     palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
     palette.setColor(QPalette::WindowText, toQColor(look.colour));
     label->setPalette(palette);
-    QStringList captions{label->text()};
-    for (const std::string_view caption : also) {
-        captions.append(toQString(caption));
-    }
-    label->setFont(fittedLabelFont(look.fontPixels, label->size(), captions));
     const Qt::Alignment across =
         look.align == windowlayout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
@@ -77,10 +38,9 @@ constexpr std::string_view kWidestLevel = " 999";
 
 }  // namespace
 
-frmgrevo::frmgrevo() {
+frmgrevo::frmgrevo(Dressing dressing) {
     setObjectName("frmgrevo");
     setWindowTitle("Grevo");
-    setWindowIcon(QIcon(":/grevo/grevo.ico"));
     setFixedSize(toQSize(windowlayout::kClientSize));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -93,16 +53,62 @@ frmgrevo::frmgrevo() {
     lblcopy_ = makeLabel(this, kLblcopy);
     lblwritten_ = makeLabel(this, kLblwritten);
     lblscore1_ = makeLabel(this, kLblscore1);
-    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2, {kWidestScore});
+    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2);
     lbllevel1_ = makeLabel(this, kLbllevel1);
-    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2, {kWidestLevel});
-    lblohje_ = makeLabel(this, kLblohje, {kResumeMessage, kPauseMessage});
+    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2);
+    lblohje_ = makeLabel(this, kLblohje);
+    unfitted_ = {{lblotsikko_, &kLblotsikko, {}},
+                 {lblcopy_, &kLblcopy, {}},
+                 {lblwritten_, &kLblwritten, {}},
+                 {lblscore1_, &kLblscore1, {}},
+                 {lblscore2_, &kLblscore2, {kWidestScore}},
+                 {lbllevel1_, &kLbllevel1, {}},
+                 {lbllevel2_, &kLbllevel2, {kWidestLevel}},
+                 {lblohje_, &kLblohje, {kResumeMessage, kPauseMessage}}};
     pic1_ = new KeySurface(this);
     cmd1_ = new QPushButton(toQString(kCmd1Caption), this);
     cmd1_->setObjectName("Cmd1");
     cmd1_->setGeometry(toQRect(windowlayout::kCmd1));
     cmd1_->hide();
     pic1_->setFocus(Qt::OtherFocusReason);
+    if (dressing == Dressing::Now) {
+        dress();
+        return;
+    }
+    for (const Unfitted& face : unfitted_) {
+        face.label->installEventFilter(this);
+    }
+}
+
+void frmgrevo::paintEvent(QPaintEvent* /*event*/) {
+    if (!unfitted_.empty() && !dressingQueued_) {
+        // After this paint has gone out, as the next event.
+        dressingQueued_ = true;
+        QMetaObject::invokeMethod(this, &frmgrevo::dress, Qt::QueuedConnection);
+    }
+}
+
+// Until its face is fitted a label shows its background alone.
+bool frmgrevo::eventFilter(QObject* watched, QEvent* event) {
+    return event->type() == QEvent::Paint || QWidget::eventFilter(watched, event);
+}
+
+void frmgrevo::dress() {
+    setWindowIcon(QIcon(":/grevo/grevo.ico"));
+    if (noFontInstalled()) {
+        std::fputs("grevo: no font is installed, so the window's captions cannot be drawn\n",
+                   stderr);
+    }
+    for (const Unfitted& face : unfitted_) {
+        QStringList captions{toQString(face.look->caption)};
+        for (const std::string_view caption : face.also) {
+            captions.append(toQString(caption));
+        }
+        face.label->setFont(fittedLabelFont(face.look->fontPixels, face.label->size(), captions));
+        face.label->removeEventFilter(this);
+        face.label->update();
+    }
+    unfitted_.clear();
 }
 
 QLabel& frmgrevo::label(Label which) const {

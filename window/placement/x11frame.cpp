@@ -49,14 +49,32 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
+// out: the atoms of `names`, asked for at once, so that all of them cost one round trip.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection,
+                                const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i) {
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    std::array<xcb_atom_t, N> found{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        found[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+    return found;
+}
+
 ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
                                             xcb_atom_t name, xcb_atom_t type, std::uint32_t longs) {
     return ReplyPtr<xcb_get_property_reply_t>(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, name, type, 0, longs), nullptr));
 }
 
-bool windowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+bool windowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported,
+                         xcb_atom_t request) {
     const auto list = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
     if (!list || list->format != 32) {
         return false;
@@ -239,10 +257,14 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
+    // Every round trip before the window shows delays it, the more so on a busy machine: what
+    // this needs is asked for at once.
+    const xcb_get_geometry_cookie_t asked = xcb_get_geometry(connection, id);
+    const auto [request, supported, extents] = atoms<3>(
+        connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS"});
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!geometry || !windowManagerOffers(connection, geometry->root, request)) {
+        xcb_get_geometry_reply(connection, asked, nullptr));
+    if (!geometry || !windowManagerOffers(connection, geometry->root, supported, request)) {
         return std::nullopt;
     }
 
@@ -268,7 +290,6 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(own.get());
 
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (!waitForProperty(own.get(), id, extents,
                          std::chrono::steady_clock::now() + kAnswerDeadline)) {
         return std::nullopt;
