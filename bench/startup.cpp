@@ -5,9 +5,10 @@
 // unmeasured, to warm the caches; then RUNS starts of each in turns, the order swapped every turn
 // so that neither program always follows the other. Prints each median as "name=value" lines
 // and exits 1 when the game's median to mapped or to its first frame is above 1.1 × the bare
-// window's.
+// window's. Each --also NAME=PROGRAM starts one more program in the same turns (another build of
+// the game, to compare with), printed under its name.
 //
-// Usage: grevo_startup RUNS GAME BARE [BARE'S ARGUMENTS]
+// Usage: grevo_startup [--also NAME=PROGRAM]... RUNS GAME BARE [BARE'S ARGUMENTS]
 #include <dirent.h>
 #include <xcb/xcb.h>
 
@@ -88,7 +89,9 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-int measure(int runs, const std::vector<std::vector<std::string>>& commands) {
+// in: the programs, the game's first and the bare window's second, and their names.
+int measure(int runs, const std::vector<std::vector<std::string>>& commands,
+            const std::vector<std::string>& names) {
     const char* display = std::getenv("DISPLAY");
     RootWatch watch(display != nullptr ? display : "", true);
     for (const auto& command : commands) {
@@ -108,11 +111,11 @@ int measure(int runs, const std::vector<std::vector<std::string>>& commands) {
         }
         return median(values);
     };
-    const char* names[] = {"game", "bare"};
     for (std::size_t which = 0; which < commands.size(); ++which) {
-        std::printf("%s_mapped_ms=%.1f\n%s_drawn_ms=%.1f\n%s_cpu_mapped_ms=%.1f\n", names[which],
-                    figure(which, &Start::mappedMs), names[which], figure(which, &Start::drawnMs),
-                    names[which], figure(which, &Start::cpuMs));
+        const char* name = names[which].c_str();
+        std::printf("%s_mapped_ms=%.1f\n%s_drawn_ms=%.1f\n%s_cpu_mapped_ms=%.1f\n", name,
+                    figure(which, &Start::mappedMs), name, figure(which, &Start::drawnMs), name,
+                    figure(which, &Start::cpuMs));
     }
     const double mappedRatio = figure(0, &Start::mappedMs) / figure(1, &Start::mappedMs);
     const double drawnRatio = figure(0, &Start::drawnMs) / figure(1, &Start::drawnMs);
@@ -123,13 +126,26 @@ int measure(int runs, const std::vector<std::vector<std::string>>& commands) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fputs("usage: grevo_startup RUNS GAME BARE [BARE'S ARGUMENTS]\n", stderr);
+    std::vector<std::string> names{"game", "bare"};
+    std::vector<std::vector<std::string>> also;
+    int first = 1;
+    for (; first + 1 < argc && std::string(argv[first]) == "--also"; first += 2) {
+        const std::string named = argv[first + 1];
+        const auto equals = named.find('=');
+        names.push_back(named.substr(0, equals));
+        also.push_back({equals == std::string::npos ? named : named.substr(equals + 1)});
+    }
+    if (argc - first < 3) {
+        std::fputs(
+            "usage: grevo_startup [--also NAME=PROGRAM]... RUNS GAME BARE [BARE'S ARGUMENTS]\n",
+            stderr);
         return 2;
     }
+    std::vector<std::vector<std::string>> commands{
+        {argv[first + 1]}, std::vector<std::string>(argv + first + 2, argv + argc)};
+    commands.insert(commands.end(), also.begin(), also.end());
     try {
-        return measure(std::atoi(argv[1]),
-                       {{argv[2]}, std::vector<std::string>(argv + 3, argv + argc)});
+        return measure(std::atoi(argv[first]), commands, names);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "grevo_startup: %s\n", error.what());
         return 2;

@@ -95,7 +95,7 @@ bool frmgrevo::eventFilter(QObject* watched, QEvent* event) {
 
 void frmgrevo::dress() {
     setWindowIcon(QIcon(":/grevo/grevo.ico"));
-    if (noFontInstalled()) {
+    if (labelFaceMissing()) {
         std::fputs("grevo: no font is installed, so the window's captions cannot be drawn\n",
                    stderr);
     }

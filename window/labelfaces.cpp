@@ -1,9 +1,11 @@
 // The faces of the window's labels.
 #include "labelfaces.h"
 
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <algorithm>
+
+#include "windowlayout.h"
 
 namespace grevo {
 
@@ -43,8 +45,9 @@ QFont fittedLabelFont(int pixels, const QSize& box, const QStringList& captions)
     return font;
 }
 
-bool noFontInstalled() {
-    return QFontDatabase::families().isEmpty();
+bool labelFaceMissing() {
+    // Qt names a family only for a face it found; with no font it still lists its generic ones.
+    return QFontInfo(labelFont(windowlayout::kScorePixels)).family().isEmpty();
 }
 
 }  // namespace grevo

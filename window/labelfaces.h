@@ -13,7 +13,8 @@ namespace grevo {
 // fonts on the first call: some milliseconds.
 QFont fittedLabelFont(int pixels, const QSize& box, const QStringList& captions);
 
-// out: whether the system has no font at all, so that no caption can be drawn.
-bool noFontInstalled();
+// out: whether no face at all can be found for the labels, not even one standing in: the system
+// has no font, and no caption can be drawn.
+bool labelFaceMissing();
 
 }  // namespace grevo
