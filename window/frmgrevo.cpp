@@ -42,6 +42,10 @@ frmgrevo::frmgrevo(Dressing dressing) {
     setObjectName("frmgrevo");
     setWindowTitle("Grevo");
     setFixedSize(toQSize(windowlayout::kClientSize));
+    // The window has one size: a title bar drawn from the hints offers no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
@@ -86,6 +90,18 @@ void frmgrevo::paintEvent(QPaintEvent* /*event*/) {
         dressingQueued_ = true;
         QMetaObject::invokeMethod(this, &frmgrevo::dress, Qt::QueuedConnection);
     }
+}
+
+// Qt's own title bar on Wayland (where the compositor draws none) offers maximize whatever the
+// hints; the compositor would then throw the window into a corner of the screen. It is taken back
+// as soon as the event loop is free.
+void frmgrevo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+            Qt::QueuedConnection);
+    }
+    QWidget::changeEvent(event);
 }
 
 // Until its face is fitted a label shows its background alone.
