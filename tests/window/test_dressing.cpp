@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 
 #include "frmgrevo.h"
 #include "layout.h"
@@ -20,17 +21,6 @@ int colouredPixels(const QImage& image, const QRect& area, CellColour colour) {
         }
     }
     return n;
-}
-
-std::vector<QLabel*> labelsOf(const frmgrevo& w) {
-    return {&w.Lblotsikko(),
-            &w.Lblcopy(),
-            &w.Lblwritten(),
-            &w.label(Label::Lblscore1),
-            &w.label(Label::Lblscore2),
-            &w.label(Label::Lbllevel1),
-            &w.label(Label::Lbllevel2),
-            &w.label(Label::Lblohje)};
 }
 
 TEST(Dressing, TheFirstFrameHasNoCaptionAndTheNextIsTheWindowDressedAtOnce) {
@@ -50,9 +40,11 @@ TEST(Dressing, TheFirstFrameHasNoCaptionAndTheNextIsTheWindowDressedAtOnce) {
     QCoreApplication::sendPostedEvents(&late, QEvent::MetaCall);
     EXPECT_EQ(late.grab().toImage(), atOnce.grab().toImage());
     EXPECT_EQ(late.windowIcon().availableSizes(), atOnce.windowIcon().availableSizes());
-    const std::vector<QLabel*> lateLabels = labelsOf(late);
-    const std::vector<QLabel*> atOnceLabels = labelsOf(atOnce);
-    for (std::size_t i = 0; i < lateLabels.size(); ++i) {
+    // Every label, in the order the window made them.
+    const QList<QLabel*> lateLabels = late.findChildren<QLabel*>();
+    const QList<QLabel*> atOnceLabels = atOnce.findChildren<QLabel*>();
+    ASSERT_EQ(lateLabels.size(), atOnceLabels.size());
+    for (qsizetype i = 0; i < lateLabels.size(); ++i) {
         EXPECT_EQ(lateLabels[i]->font(), atOnceLabels[i]->font())
             << lateLabels[i]->objectName().toStdString();
     }

@@ -41,14 +41,6 @@ struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
 // out: the atoms of `names`, asked for at once, so that all of them cost one round trip.
 template <std::size_t N>
 std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection,
@@ -187,7 +179,7 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
           window_(window),
           connection_(connection),
           id_(static_cast<xcb_window_t>(window.winId())),
-          extents_(atom(connection, "_NET_FRAME_EXTENTS")),
+          extents_(atoms<1>(connection, {"_NET_FRAME_EXTENTS"})[0]),
           framed_(std::move(framed)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
