@@ -11,6 +11,7 @@
 #include "frmgrevo.h"
 #include "game.h"
 #include "paintcheck.h"
+#include "placement.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "shutdown.h"
@@ -44,11 +45,11 @@ struct Program {
         : app(named(startup.startPlatform(argc, argv))) {
         endUnlessPaintable(window);
         toolkit.drive(game);
-        window.showCentred();
+        grevo::showCentred(window);
     }
 
     std::unique_ptr<QApplication> app;
-    grevo::frmgrevo window;
+    grevo::frmgrevo window{grevo::frmgrevo::Dressing::AfterFirstFrame};
     grevo::GameRandom random;
     grevo::QtToolkit toolkit{window};
     grevo::Game game{toolkit, random};

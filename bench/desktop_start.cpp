@@ -6,9 +6,6 @@
 // median in place is above 1.2 × openbox's.
 //
 // Usage: grevo_desktop_start [RUNS]     (default 11)
-#include <poll.h>
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,58 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "rootwatch.h"
 #include "x11_desktop.h"
 
 namespace {
 
 using namespace grevo::e2e;
+using grevo::bench::EventPtr;
+using grevo::bench::RootWatch;
 using Clock = std::chrono::steady_clock;
-
-struct FreeEvent {
-    void operator()(void* event) const { std::free(event); }
-};
-using EventPtr = std::unique_ptr<xcb_generic_event_t, FreeEvent>;
-
-// A watch on the windows that come and go on a desktop's root window.
-class RootWatch {
-  public:
-    explicit RootWatch(const std::string& display)
-        : connection_(xcb_connect(display.c_str(), nullptr)) {
-        if (xcb_connection_has_error(connection_) != 0) {
-            throw std::runtime_error("cannot watch " + display);
-        }
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        const std::uint32_t events = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(connection_, root, XCB_CW_EVENT_MASK, &events);
-        xcb_flush(connection_);
-    }
-    ~RootWatch() { xcb_disconnect(connection_); }
-    RootWatch(const RootWatch&) = delete;
-    RootWatch& operator=(const RootWatch&) = delete;
-
-    void drain() {
-        while (EventPtr(xcb_poll_for_event(connection_))) {
-        }
-    }
-    // out: the next event, or nothing once `deadline` has passed.
-    EventPtr next(Clock::time_point deadline) {
-        pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
-        for (;;) {
-            if (EventPtr event{xcb_poll_for_event(connection_)}) {
-                return event;
-            }
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            if (left.count() <= 0 || xcb_connection_has_error(connection_) != 0) {
-                return nullptr;
-            }
-            poll(&readable, 1, static_cast<int>(left.count()) + 1);
-        }
-    }
-
-  private:
-    xcb_connection_t* connection_;
-};
 
 struct Start {
     double mappedMs;

@@ -3,10 +3,9 @@
 // front end builds its controls from the same values.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string_view>
 
+#include "cellcolour.h"
 #include "game.h"
 #include "playfield.h"
 
@@ -24,18 +23,14 @@ struct Rect {
     int height = 0;
 };
 
-struct Rgb {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-};
-
 inline constexpr Size kClientSize{801, 537};
 
-inline constexpr Rgb kBackground{0, 0, 0};
-inline constexpr Rgb kYellow{255, 255, 0};
-inline constexpr Rgb kOrange{255, 128, 0};
-inline constexpr Rgb kCreditRed{255, 0, 0};
+// The colours of the controls are of the cells' own type, so that a front end turns one type into
+// its own.
+inline constexpr CellColour kBackground{0, 0, 0};
+inline constexpr CellColour kYellow{255, 255, 0};
+inline constexpr CellColour kOrange{255, 128, 0};
+inline constexpr CellColour kCreditRed{255, 0, 0};
 
 // Label fonts, in pixels: 36, 12 and 14.25 pt at 96 dots per inch. The face is "Arial Black",
 // weight 900, italic; where it is missing, Lato's black italic keeps the same heavy look.
@@ -50,7 +45,7 @@ struct LabelLayout {
     std::string_view name;
     Rect rect;
     std::string_view caption;
-    Rgb colour;
+    CellColour colour;
     int fontPixels = 0;
     Align align = Align::Left;
     bool shown = false;

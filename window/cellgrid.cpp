@@ -15,14 +15,10 @@ namespace {
 // than collecting their squares.
 constexpr int kMostDirtyCells = 8;
 
-QColor toQColor(CellColour c) {
-    return QColor(c.red, c.green, c.blue);
-}
-
 }  // namespace
 
 CellGrid::CellGrid(QWidget* parent) : QWidget(parent), cells_(loadColours()) {
-    setGeometry(layout::kField);
+    setGeometry(toQRect(windowlayout::kField));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -38,7 +34,7 @@ void CellGrid::setColour(int cell, CellColour colour) {
 void CellGrid::markDirty(int cell) {
     ++dirtyCells_;
     if (dirtyCells_ < kMostDirtyCells) {
-        update(layout::cellRect(cell));
+        update(toQRect(windowlayout::cellRect(cell)));
     } else if (dirtyCells_ == kMostDirtyCells) {
         update();
     }
@@ -51,8 +47,8 @@ void CellGrid::paintEvent(QPaintEvent* event) {
     dirtyCells_ = 0;
     QPainter painter(this);
     const QRect area = event->rect();
-    const int pitch = layout::kCellPitch;
-    const int overlap = layout::kCellSize - pitch;
+    const int pitch = windowlayout::kCellPitch;
+    const int overlap = windowlayout::kCellSize - pitch;
     const int firstColumn = std::max(0, (area.left() - overlap) / pitch);
     const int lastColumn = std::min(kColumns - 1, area.right() / pitch);
     const int firstRow = std::max(0, (area.top() - overlap) / pitch);
@@ -67,7 +63,7 @@ void CellGrid::paintEvent(QPaintEvent* event) {
             }
             const int runLength = end - column;
             painter.fillRect(column * pitch, row * pitch, runLength * pitch + overlap,
-                             layout::kCellSize, toQColor(colour));
+                             windowlayout::kCellSize, toQColor(colour));
             column = end;
         }
     }

@@ -1,74 +1,30 @@
 // The game's one window and its controls.
 #include "frmgrevo.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QEvent>
 #include <QIcon>
-#include <QScreen>
-#include <algorithm>
+#include <cstdio>
 
 #include "game.h"
+#include "labelfaces.h"
 #include "layout.h"
 #include "numberlabel.h"
-#include "openingscreen.h"
-#include "placement.h"
-#include "x11frame.h"
 
 namespace grevo {
 
 namespace {
 
-// "Arial Black" where it is installed; otherwise Lato's black italic, which the set-up installs,
-// keeps the same heavy look on every machine; where neither is, the system's heavy italic sans.
-QFont labelFont(int pixels) {
-    QFont font;
-    font.setFamilies({"Arial Black", "Lato"});
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(QFont::Black);
-    font.setItalic(true);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-bool fits(const QFont& font, const QSize& box, const QStringList& captions) {
-    const QFontMetrics metrics(font);
-    if (metrics.height() > box.height()) {
-        return false;
-    }
-    return std::all_of(captions.begin(), captions.end(), [&](const QString& caption) {
-        // The ink of an italic face leans past its advance; it must fit as well.
-        return metrics.horizontalAdvance(caption) <= box.width() &&
-               metrics.boundingRect(caption).width() <= box.width();
-    });
-}
-
-// The label's face at its size, or a smaller size where a wider face than the two chosen ones
-// stands in (DejaVu's is) and would clip one of the captions the label shows.
-QFont fittedLabelFont(int pixels, const QSize& box, const QStringList& captions) {
-    QFont font = labelFont(pixels);
-    while (font.pixelSize() > 1 && !fits(font, box, captions)) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
-    return font;
-}
-
-// in: also, the captions play sets on the label besides the one it opens with.
+// The label as laid out, in the toolkit's face until its own is fitted.
 template <typename LabelType = QLabel>
-QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look,
-                  std::initializer_list<std::string_view> also = {}) {
-    auto* label = new LabelType(layout::toQString(look.caption), parent);
-    label->setObjectName(layout::toQString(look.name));
-    label->setGeometry(layout::toQRect(look.rect));
+QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
+    auto* label = new LabelType(toQString(look.caption), parent);
+    label->setObjectName(toQString(look.name));
+    label->setGeometry(toQRect(look.rect));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, layout::kBackground);
-    palette.setColor(QPalette::WindowText, layout::toQColor(look.colour));
+    palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
+    palette.setColor(QPalette::WindowText, toQColor(look.colour));
     label->setPalette(palette);
-    QStringList captions{label->text()};
-    for (const std::string_view caption : also) {
-        captions.append(layout::toQString(caption));
-    }
-    label->setFont(fittedLabelFont(look.fontPixels, label->size(), captions));
     const Qt::Alignment across =
         look.align == windowlayout::Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignTop);
@@ -82,14 +38,17 @@ constexpr std::string_view kWidestLevel = " 999";
 
 }  // namespace
 
-frmgrevo::frmgrevo() {
+frmgrevo::frmgrevo(Dressing dressing) {
     setObjectName("frmgrevo");
     setWindowTitle("Grevo");
-    setWindowIcon(QIcon(":/grevo/grevo.ico"));
-    setFixedSize(layout::kClientSize);
+    setFixedSize(toQSize(windowlayout::kClientSize));
+    // The window has one size: a title bar drawn from the hints offers no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, layout::kBackground);
+    palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
     setPalette(palette);
 
     using namespace windowlayout;
@@ -98,16 +57,74 @@ frmgrevo::frmgrevo() {
     lblcopy_ = makeLabel(this, kLblcopy);
     lblwritten_ = makeLabel(this, kLblwritten);
     lblscore1_ = makeLabel(this, kLblscore1);
-    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2, {kWidestScore});
+    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2);
     lbllevel1_ = makeLabel(this, kLbllevel1);
-    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2, {kWidestLevel});
-    lblohje_ = makeLabel(this, kLblohje, {kResumeMessage, kPauseMessage});
+    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2);
+    lblohje_ = makeLabel(this, kLblohje);
+    unfitted_ = {{lblotsikko_, &kLblotsikko, {}},
+                 {lblcopy_, &kLblcopy, {}},
+                 {lblwritten_, &kLblwritten, {}},
+                 {lblscore1_, &kLblscore1, {}},
+                 {lblscore2_, &kLblscore2, {kWidestScore}},
+                 {lbllevel1_, &kLbllevel1, {}},
+                 {lbllevel2_, &kLbllevel2, {kWidestLevel}},
+                 {lblohje_, &kLblohje, {kResumeMessage, kPauseMessage}}};
     pic1_ = new KeySurface(this);
-    cmd1_ = new QPushButton(layout::toQString(kCmd1Caption), this);
+    cmd1_ = new QPushButton(toQString(kCmd1Caption), this);
     cmd1_->setObjectName("Cmd1");
-    cmd1_->setGeometry(layout::kCmd1);
+    cmd1_->setGeometry(toQRect(windowlayout::kCmd1));
     cmd1_->hide();
     pic1_->setFocus(Qt::OtherFocusReason);
+    if (dressing == Dressing::Now) {
+        dress();
+        return;
+    }
+    for (const Unfitted& face : unfitted_) {
+        face.label->installEventFilter(this);
+    }
+}
+
+void frmgrevo::paintEvent(QPaintEvent* /*event*/) {
+    if (!unfitted_.empty() && !dressingQueued_) {
+        // After this paint has gone out, as the next event.
+        dressingQueued_ = true;
+        QMetaObject::invokeMethod(this, &frmgrevo::dress, Qt::QueuedConnection);
+    }
+}
+
+// Qt's own title bar on Wayland (where the compositor draws none) offers maximize whatever the
+// hints; the compositor would then throw the window into a corner of the screen. It is taken back
+// as soon as the event loop is free.
+void frmgrevo::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+            Qt::QueuedConnection);
+    }
+    QWidget::changeEvent(event);
+}
+
+// Until its face is fitted a label shows its background alone.
+bool frmgrevo::eventFilter(QObject* watched, QEvent* event) {
+    return event->type() == QEvent::Paint || QWidget::eventFilter(watched, event);
+}
+
+void frmgrevo::dress() {
+    setWindowIcon(QIcon(":/grevo/grevo.ico"));
+    if (labelFaceMissing()) {
+        std::fputs("grevo: no font is installed, so the window's captions cannot be drawn\n",
+                   stderr);
+    }
+    for (const Unfitted& face : unfitted_) {
+        QStringList captions{toQString(face.look->caption)};
+        for (const std::string_view caption : face.also) {
+            captions.append(toQString(caption));
+        }
+        face.label->setFont(fittedLabelFont(face.look->fontPixels, face.label->size(), captions));
+        face.label->removeEventFilter(this);
+        face.label->update();
+    }
+    unfitted_.clear();
 }
 
 QLabel& frmgrevo::label(Label which) const {
@@ -124,46 +141,6 @@ QLabel& frmgrevo::label(Label which) const {
             break;
     }
     return *lblohje_;
-}
-
-void frmgrevo::centreOnScreen() {
-    // A Wayland compositor places its windows itself and tells no client where they are.
-    if (QGuiApplication::platformName().startsWith("wayland")) {
-        return;
-    }
-    const QScreen* screen = openingScreen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect available = screen->availableGeometry();
-    // Under an X11 window manager the frame is known before mapping only where the window manager
-    // answers when asked; where it does not, the client area stands for the whole window, and
-    // showCentred has the window manager centre the frame as it maps the window.
-    const std::optional<QMargins> frame = frameExtentsBeforeMapping(*this);
-    frameGuessed_ = !frame;
-    const QRect placed = centredFrame(size().grownBy(frame.value_or(QMargins())), available);
-    // The client area's own place, so that the frame lands where it was planned whether or not Qt
-    // has learnt the frame's size yet.
-    setGeometry(placed.marginsRemoved(frame.value_or(QMargins())));
-    if (frameGuessed_) {
-        // Where the window manager did not centre the frame after all, or not to the pixel, the
-        // window moves once, as soon as the frame's size is known.
-        onceFramed(*this, [this, available](QMargins widths, std::optional<QRect> framedAt) {
-            const QRect wanted = centredFrame(size().grownBy(widths), available);
-            // A window manager rounds the centre its own way (KWin by a pixel).
-            if (!framedAt || framedAt->topLeft() != wanted.topLeft()) {
-                setGeometry(wanted.marginsRemoved(widths));
-            }
-        });
-    }
-}
-
-void frmgrevo::showCentred() {
-    centreOnScreen();
-    show();
-    if (frameGuessed_) {
-        centreFrameAsMapped(*this);
-    }
 }
 
 }  // namespace grevo

@@ -4,17 +4,26 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <string_view>
+#include <vector>
 
 #include "cellgrid.h"
 #include "keysurface.h"
 #include "toolkit.h"
+#include "windowlayout.h"
 
 namespace grevo {
 
 // The controls keep a kind prefix and a short name; "frm" is the kind prefix of a form (window).
 class frmgrevo final : public QWidget {
   public:
-    frmgrevo();
+    // When the window gets what its first frame need not wait for, the labels' faces (loading the
+    // system's fonts takes some milliseconds) and its icon (decoding it, one more): at once, or
+    // just after the window's first frame has been drawn, so that neither holds that frame back.
+    // Until then the labels show their background alone, and the window manager its own icon.
+    enum class Dressing { Now, AfterFirstFrame };
+
+    explicit frmgrevo(Dressing dressing = Dressing::Now);
 
     // The labels whose caption or visibility play changes.
     QLabel& label(Label which) const;
@@ -25,16 +34,23 @@ class frmgrevo final : public QWidget {
     KeySurface& Pic1() const { return *pic1_; }
     QPushButton& Cmd1() const { return *cmd1_; }
 
-    // Places the window's frame in the middle of the free area of the screen it opens on (see
-    // openingscreen.h), also where no window manager places it, with its title bar on the screen
-    // where the screen is too small. On Wayland the compositor places it. Call before the window is
-    // first shown.
-    void centreOnScreen();
-    // Shows the window centred as above; where the frame's size could not be known before, the
-    // window manager is asked to centre the frame itself as it maps the window.
-    void showCentred();
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A label still in the toolkit's face; also, the captions play sets on it besides the one it
+    // opens with.
+    struct Unfitted {
+        QLabel* label;
+        const windowlayout::LabelLayout* look;
+        std::vector<std::string_view> also;
+    };
+    // Gives every label its face, and the window its icon. One line on standard error where there
+    // is no font at all.
+    void dress();
+
     // Children are created from the bottom of the stack up: later ones are drawn over earlier
     // ones, and Pic1 comes before Cmd1 in the tab order.
     CellGrid* lbl1_;
@@ -48,8 +64,8 @@ class frmgrevo final : public QWidget {
     QLabel* lblohje_;
     KeySurface* pic1_;
     QPushButton* cmd1_;
-    // Whether centreOnScreen placed the window without knowing its frame.
-    bool frameGuessed_ = false;
+    std::vector<Unfitted> unfitted_;
+    bool dressingQueued_ = false;
 };
 
 }  // namespace grevo

@@ -10,11 +10,11 @@ namespace grevo {
 
 KeySurface::KeySurface(QWidget* parent) : QWidget(parent) {
     setObjectName("Pic1");
-    setGeometry(layout::kPic1);
+    setGeometry(toQRect(windowlayout::kPic1));
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, layout::kBackground);
+    palette.setColor(QPalette::Window, toQColor(windowlayout::kBackground));
     setPalette(palette);
 }
 

@@ -21,14 +21,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The cell right of the start cell, where the game's first advance paints.
-const QRect kCell =
-    grevo::layout::cellRect(grevo::kStartCell + 1).translated(grevo::layout::kField.topLeft());
+const QRect kCell = grevo::toQRect(grevo::windowlayout::cellRect(grevo::kStartCell + 1))
+                        .translated(grevo::toQRect(grevo::windowlayout::kField).topLeft());
 
 class BareWindow final : public QWidget {
   public:
     BareWindow() {
         setWindowTitle("Grevo floor");
-        setFixedSize(grevo::layout::kClientSize);
+        setFixedSize(grevo::toQSize(grevo::windowlayout::kClientSize));
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 

@@ -10,6 +10,7 @@
 #include "fake_toolkit.h"
 #include "frmgrevo.h"
 #include "game.h"
+#include "placement.h"
 #include "qt_keys.h"
 #include "qttoolkit.h"
 #include "route.h"
@@ -59,8 +60,7 @@ int main(int argc, char** argv) {
     };
 
     toolkit.drive(game);
-    window.centreOnScreen();
-    window.show();
+    showCentred(window);
     QTimer::singleShot(kFirstKeyDelayMs, &window, [&] { press(window.Pic1(), route.front()); });
     app.exec();
 

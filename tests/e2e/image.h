@@ -1,18 +1,13 @@
 // A screenshot's pixels, whichever window system took it.
 #pragma once
 
-#include <cstdint>
 #include <vector>
+
+#include "cellcolour.h"
 
 namespace grevo::e2e {
 
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
+// A pixel is of the cells' colour type, so that the tests compare it with the game's own colours.
 class Image {
   public:
     Image() = default;
@@ -20,14 +15,14 @@ class Image {
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Rgb at(int x, int y) const { return pixels_[y * width_ + x]; }
-    void set(int x, int y, Rgb colour) { pixels_[y * width_ + x] = colour; }
+    CellColour at(int x, int y) const { return pixels_[y * width_ + x]; }
+    void set(int x, int y, CellColour colour) { pixels_[y * width_ + x] = colour; }
     bool operator==(const Image&) const = default;
 
   private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgb> pixels_;
+    std::vector<CellColour> pixels_;
 };
 
 }  // namespace grevo::e2e

@@ -16,13 +16,14 @@ namespace {
 // out: how far the caption in `screenshot` lies from `caption`, summed over every channel of
 // every pixel.
 long distance(const Image& screenshot, const Image& caption) {
-    const QPoint origin = layout::kLblscore2.topLeft();
+    const QPoint origin = toQRect(windowlayout::kLblscore2.rect).topLeft();
     long sum = 0;
     for (int y = 0; y < caption.height(); ++y) {
         for (int x = 0; x < caption.width(); ++x) {
-            const Rgb a = screenshot.at(origin.x() + x, origin.y() + y);
-            const Rgb b = caption.at(x, y);
-            sum += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            const CellColour a = screenshot.at(origin.x() + x, origin.y() + y);
+            const CellColour b = caption.at(x, y);
+            sum +=
+                std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
         }
     }
     return sum;
@@ -36,7 +37,7 @@ ScoreReader::ScoreReader(const std::string& drawer, int highest) {
         throw std::runtime_error("the captions were not drawn: " + drawn.err);
     }
     const Image sheet = parsePpm(drawn.out);
-    const QSize size = layout::kLblscore2.size();
+    const QSize size = toQRect(windowlayout::kLblscore2.rect).size();
     if (sheet.width() != size.width() || sheet.height() != size.height() * (highest + 1)) {
         throw std::runtime_error("the captions were drawn at another size");
     }

@@ -8,11 +8,8 @@ namespace grevo::e2e {
 
 namespace {
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kOrange{255, 128, 0};
-constexpr Rgb kYellow{255, 255, 0};
+using windowlayout::kOrange;
+using windowlayout::kYellow;
 
 // Text is antialiased: only pixels of its exact colour count, and a caption has dozens of them.
 constexpr int kTextPixels = 20;
@@ -27,24 +24,24 @@ int count(const Image& image, const QRect& area, const auto& matches) {
     return n;
 }
 
-int countColour(const Image& image, const QRect& area, Rgb colour) {
-    return count(image, area, [colour](Rgb pixel) { return pixel == colour; });
+int countColour(const Image& image, const QRect& area, CellColour colour) {
+    return count(image, area, [colour](CellColour pixel) { return pixel == colour; });
 }
 
 QRect onScreen(int cell) {
-    return layout::cellRect(cell).translated(0, layout::kFieldTop);
+    return toQRect(windowlayout::cellRect(cell)).translated(0, windowlayout::kFieldTop);
 }
 
-bool yellowIn(const Image& image, const QRect& area) {
-    return countColour(image, area, kYellow) >= kTextPixels;
+bool yellowIn(const Image& image, const windowlayout::LabelLayout& label) {
+    return countColour(image, toQRect(label.rect), kYellow) >= kTextPixels;
 }
 
 }  // namespace
 
 Seen cellAt(const Image& image, int cell) {
-    const QPoint middle =
-        onScreen(cell).topLeft() + QPoint(layout::kCellPitch / 2, layout::kCellPitch / 2);
-    const Rgb pixel = image.at(middle.x(), middle.y());
+    const QPoint middle = onScreen(cell).topLeft() +
+                          QPoint(windowlayout::kCellPitch / 2, windowlayout::kCellPitch / 2);
+    const CellColour pixel = image.at(middle.x(), middle.y());
     if (pixel == kBlack) {
         return Seen::Black;
     }
@@ -70,17 +67,17 @@ int greenRun(const Image& image, int cell) {
 }
 
 bool messageShown(const Image& image) {
-    return countColour(image, layout::kLblohje, kOrange) >= kTextPixels;
+    return countColour(image, toQRect(windowlayout::kLblohje.rect), kOrange) >= kTextPixels;
 }
 
 bool scoreShown(const Image& image) {
-    using namespace layout;
+    using namespace windowlayout;
     return yellowIn(image, kLblscore1) && yellowIn(image, kLblscore2) &&
            yellowIn(image, kLbllevel1) && yellowIn(image, kLbllevel2);
 }
 
 bool scoreHidden(const Image& image) {
-    using namespace layout;
+    using namespace windowlayout;
     return !yellowIn(image, kLblscore1) && !yellowIn(image, kLblscore2) &&
            !yellowIn(image, kLbllevel1) && !yellowIn(image, kLbllevel2);
 }
@@ -88,14 +85,15 @@ bool scoreHidden(const Image& image) {
 // Whatever the style draws, a button fills its rectangle with something other than the black
 // ground.
 bool continueShown(const Image& image) {
-    const QRect& button = layout::kCmd1;
-    return count(image, button, [](Rgb pixel) { return !(pixel == kBlack); }) >
+    const QRect& button = toQRect(windowlayout::kCmd1);
+    return count(image, button, [](CellColour pixel) { return !(pixel == kBlack); }) >
            button.width() * button.height() / 2;
 }
 
 Screen screenOf(const Image& image) {
-    if (image.width() != layout::kClientSize.width() ||
-        image.height() != layout::kClientSize.height() || !yellowIn(image, layout::kLblotsikko)) {
+    if (image.width() != toQSize(windowlayout::kClientSize).width() ||
+        image.height() != toQSize(windowlayout::kClientSize).height() ||
+        !yellowIn(image, windowlayout::kLblotsikko)) {
         return Screen::None;
     }
     const bool message = messageShown(image);
@@ -105,7 +103,7 @@ Screen screenOf(const Image& image) {
     bool ringGreen = true;
     bool ringRed = true;
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (message && onScreen(cell).intersects(layout::kLblohje)) {
+        if (message && onScreen(cell).intersects(toQRect(windowlayout::kLblohje.rect))) {
             continue;
         }
         const Seen seen = cellAt(image, cell);

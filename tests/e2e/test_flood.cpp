@@ -101,7 +101,8 @@ class Flood : public ::testing::Test {
             ASSERT_TRUE(game.waitFor(showing(Screen::Crashed), 20s));
         }
         if (game.waitFor(showing(Screen::Crashed), 0ms)) {
-            game.click(layout::kCmd1.center().x(), layout::kCmd1.center().y());
+            game.click(toQRect(windowlayout::kCmd1).center().x(),
+                       toQRect(windowlayout::kCmd1).center().y());
             events += 3;
         }
         ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
@@ -135,7 +136,8 @@ TEST_F(Flood, EveryKeyWithEveryModifierKeepsToTheRules) {
         send(chords);
         expectRules();
         if (game.waitFor(showing(Screen::Crashed), 0ms)) {
-            game.click(layout::kCmd1.center().x(), layout::kCmd1.center().y());
+            game.click(toQRect(windowlayout::kCmd1).center().x(),
+                       toQRect(windowlayout::kCmd1).center().y());
             events += 3;
         }
     }
@@ -218,7 +220,8 @@ TEST_F(Flood, FocusTakenAwayAndGivenBackBringsTheKeysBack) {
         ASSERT_TRUE(game.focused());
         expectTakesArrows();
         ASSERT_TRUE(game.waitFor(showing(Screen::Crashed), 20s));
-        game.click(layout::kCmd1.center().x(), layout::kCmd1.center().y());
+        game.click(toQRect(windowlayout::kCmd1).center().x(),
+                   toQRect(windowlayout::kCmd1).center().y());
         ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
     }
 }

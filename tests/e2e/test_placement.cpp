@@ -17,6 +17,8 @@ struct Screen {
     const char* name;
     ScreenSize size;
     WindowManager windowManager = WindowManager::Openbox;
+    // Qt's scale: the window's pixels to the screen's.
+    int scale = 1;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) {
@@ -24,15 +26,17 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 }
 
 // Whether the game's title is drawn at its place in the window's client area, in a picture of
-// the whole screen.
-bool titleDrawn(const Image& desktop, const Box& client) {
+// the whole screen, at the window's scale.
+bool titleDrawn(const Image& desktop, const Box& client, int scale) {
     int yellow = 0;
-    const QRect title = layout::kLblotsikko.translated(client.x, client.y);
+    const QRect unscaled = toQRect(windowlayout::kLblotsikko.rect);
+    const QRect title(client.x + unscaled.x() * scale, client.y + unscaled.y() * scale,
+                      unscaled.width() * scale, unscaled.height() * scale);
     for (int y = std::max(title.top(), 0); y <= std::min(title.bottom(), desktop.height() - 1);
          ++y) {
         for (int x = std::max(title.left(), 0); x <= std::min(title.right(), desktop.width() - 1);
              ++x) {
-            yellow += desktop.at(x, y) == Rgb{255, 255, 0} ? 1 : 0;
+            yellow += desktop.at(x, y) == windowlayout::kYellow ? 1 : 0;
         }
     }
     return yellow >= 20;
@@ -49,20 +53,26 @@ TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     // A frame that fits has margins that differ by at most the odd pixel; one that does not fit
     // lies against the free area's top or left edge.
     X11Desktop desktop(GetParam().size, GetParam().windowManager);
-    X11Game game(desktop, GREVO_BINARY);
+    Environment environment = desktop.environment();
+    environment["QT_SCALE_FACTOR"] = std::to_string(GetParam().scale);
+    X11Game game(desktop, GREVO_BINARY, {}, environment);
     const Box opened = frameOf(desktop, game.window());
     const Box area = workArea(desktop);
 
+    // The window moves by its own pixels: at twice the size, by two of the screen's, so that a
+    // frame one screen pixel wide on each side is centred to within two.
+    const int oddPixel = GetParam().scale;
     const auto [left, right] = margins(area.x, area.width, opened.x, opened.width);
     const auto [above, below] = margins(area.y, area.height, opened.y, opened.height);
-    EXPECT_GT(opened.height, layout::kClientSize.height()) << "no title bar in the frame";
+    EXPECT_GT(opened.height, toQSize(windowlayout::kClientSize).height() * GetParam().scale)
+        << "no title bar in the frame";
     if (opened.width <= area.width) {
-        EXPECT_LE(std::abs(right - left), 1) << left << " | " << right;
+        EXPECT_LE(std::abs(right - left), oddPixel) << left << " | " << right;
     } else {
         EXPECT_EQ(left, 0);
     }
     if (opened.height <= area.height) {
-        EXPECT_LE(std::abs(below - above), 1) << above << " | " << below;
+        EXPECT_LE(std::abs(below - above), oddPixel) << above << " | " << below;
     } else {
         EXPECT_EQ(above, 0);
     }
@@ -72,7 +82,8 @@ TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     for (const auto deadline = std::chrono::steady_clock::now() + 20s;
          !drawn && std::chrono::steady_clock::now() < deadline;) {
         const Box client = clientOf(desktop, game.window());
-        drawn = titleDrawn(parseXwd(desktop.tool({"xwd", "-silent", "-root"})), client);
+        drawn = titleDrawn(parseXwd(desktop.tool({"xwd", "-silent", "-root"})), client,
+                           GetParam().scale);
     }
     ASSERT_TRUE(drawn) << "the game's title was never drawn";
     const Box settled = frameOf(desktop, game.window());
@@ -85,13 +96,14 @@ std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
 }
 
 // Widths and heights that leave even and odd margins, a screen too short for the frame, and one
-// too small for it either way.
-INSTANTIATE_TEST_SUITE_P(Screens, Placement,
-                         ::testing::Values(Screen{"Large", {1280, 1024}},
-                                           Screen{"OddMargins", {1024, 767}},
-                                           Screen{"TooShort", {1000, 540}},
-                                           Screen{"TooSmall", {640, 480}}),
-                         screenName);
+// too small for it either way; and the window at twice the size, where every width the window
+// manager gives is in the screen's pixels and the window's geometry in its own.
+INSTANTIATE_TEST_SUITE_P(
+    Screens, Placement,
+    ::testing::Values(Screen{"Large", {1280, 1024}}, Screen{"OddMargins", {1024, 767}},
+                      Screen{"TooShort", {1000, 540}}, Screen{"TooSmall", {640, 480}},
+                      Screen{"Scale2", {2560, 1600}, WindowManager::Openbox, 2}),
+    screenName);
 
 // Window managers that answer when asked for the frame before mapping (icewm, with a task bar
 // that takes from the free area, xfwm4, mutter), one that says it answers and does not

@@ -274,7 +274,7 @@ std::unique_ptr<Child> X11Game::hold(const std::string& name,
 }
 
 void X11Game::pressContinue() const {
-    click(layout::kCmd1.center().x(), layout::kCmd1.center().y());
+    click(toQRect(windowlayout::kCmd1).center().x(), toQRect(windowlayout::kCmd1).center().y());
 }
 
 void X11Game::click(int x, int y, int button) const {

@@ -78,8 +78,8 @@ class Flood {
     Qt::Key anyKey() { return keys_[rng_() % keys_.size()]; }
     Qt::KeyboardModifiers anyModifiers() { return kModifiers[rng_() % kModifiers.size()]; }
     QPoint anyPoint() {
-        return {static_cast<int>(rng_() % layout::kClientSize.width()),
-                static_cast<int>(rng_() % layout::kClientSize.height())};
+        return {static_cast<int>(rng_() % toQSize(windowlayout::kClientSize).width()),
+                static_cast<int>(rng_() % toQSize(windowlayout::kClientSize).height())};
     }
     QWindow* handle() { return live_.window.windowHandle(); }
 
@@ -97,7 +97,7 @@ class Flood {
         } else if (choice < 500) {
             clickSomewhere();
         } else if (choice < 540) {
-            live_.click(layout::kCmd1.center());
+            live_.click(toQRect(windowlayout::kCmd1).center());
             windowEvents_ += 2;
         } else if (choice < 548) {
             leaveAndComeBack();
@@ -186,8 +186,9 @@ class Flood {
         const Switches s = live_.toolkit.switches();
         ASSERT_LE(s.tmr1 + s.tmr2 + s.tmr3, 1) << "action " << action_;
         ASSERT_TRUE(playStateOf(s).has_value()) << "action " << action_;
-        ASSERT_EQ(live_.window.size(), layout::kClientSize) << "action " << action_;
-        ASSERT_EQ(live_.window.lbl1().geometry(), layout::kField) << "action " << action_;
+        ASSERT_EQ(live_.window.size(), toQSize(windowlayout::kClientSize)) << "action " << action_;
+        ASSERT_EQ(live_.window.lbl1().geometry(), toQRect(windowlayout::kField))
+            << "action " << action_;
     }
 
     // An arrow key through the window system reaches the game whenever Pic1 may take keys.

@@ -24,9 +24,10 @@ double scale() {
 // square from its corner to the next cell's corner, its right and lower neighbours lying over
 // the rest of it; the last column and row reach the edges of the field.
 int cellAt(int x, int y, double s) {
-    const double pitch = layout::kCellPitch * s;
+    const double pitch = windowlayout::kCellPitch * s;
     const int column = std::min(kColumns - 1, static_cast<int>(x / pitch));
-    const int row = std::min(kRows - 1, static_cast<int>((y - layout::kFieldTop * s) / pitch));
+    const int row =
+        std::min(kRows - 1, static_cast<int>((y - windowlayout::kFieldTop * s) / pitch));
     return row * kColumns + column;
 }
 
@@ -71,9 +72,10 @@ int wrongPixels(const QImage& image, const std::array<CellColour, kCellCount>& c
                 std::string& first) {
     // The scales tested put every cell edge on a whole device pixel but for the right and lower
     // edges of the field, which a partly covered last pixel may blend: it is left out.
-    const int right = static_cast<int>(layout::kField.width() * s);
-    const int top = static_cast<int>(layout::kFieldTop * s);
-    const int bottom = static_cast<int>((layout::kFieldTop + layout::kField.height()) * s);
+    const int right = static_cast<int>(toQRect(windowlayout::kField).width() * s);
+    const int top = static_cast<int>(windowlayout::kFieldTop * s);
+    const int bottom =
+        static_cast<int>((windowlayout::kFieldTop + toQRect(windowlayout::kField).height()) * s);
     int wrong = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < right; ++x) {
@@ -113,7 +115,7 @@ class ScaledField : public ::testing::Test {
 TEST_F(ScaledField, TheWindowGrabsAtDeviceSize) {
     const QPixmap grab = live.window.grab();
     EXPECT_DOUBLE_EQ(grab.devicePixelRatio(), s);
-    EXPECT_EQ(grab.size(), (QSizeF(layout::kClientSize) * s).toSize());
+    EXPECT_EQ(grab.size(), (QSizeF(toQSize(windowlayout::kClientSize)) * s).toSize());
 }
 
 // Invariant: each device pixel of the field shows the colour of the cell on top there, whatever

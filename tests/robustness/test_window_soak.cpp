@@ -65,7 +65,7 @@ TEST(WindowSoak, ThousandsOfTicksKeepTheRulesAndTheMemoryFlat) {
         ASSERT_LE(s.tmr1 + s.tmr2 + s.tmr3, 1) << "tick " << ticks;
         if (*state == PlayState::Crashed) {
             QCoreApplication::processEvents();
-            live.click(layout::kCmd1.center());
+            live.click(toQRect(windowlayout::kCmd1).center());
             ASSERT_EQ(live.playState(), PlayState::WaitingToStart) << "tick " << ticks;
             ++games;
             if (baseline < 0 && ticks >= kWarmUpTicks) {

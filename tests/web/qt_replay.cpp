@@ -102,7 +102,7 @@ class Replay {
 
     void click() {
         checkIdlePhase();
-        const QPoint centre = layout::kCmd1.center();
+        const QPoint centre = toQRect(windowlayout::kCmd1).center();
         QWidget* target = g_.window.childAt(centre);
         if (target == nullptr) {
             target = &g_.window;

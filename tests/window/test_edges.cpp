@@ -47,7 +47,7 @@ bool repaintedAlone(QWidget& widget, const QRect& changed, const Kept& kept,
 }
 
 QRect inWindow(const QRect& fieldRect) {
-    return fieldRect.translated(0, layout::kFieldTop);
+    return fieldRect.translated(0, windowlayout::kFieldTop);
 }
 
 // Each cell painted red beside its neighbours as they are at load, then black again. The cells
@@ -62,16 +62,16 @@ TEST(Edges, ACellsRepaintCoversItsShownSquareAndNothingElse) {
     for (int cell : {1234, 101, 198, 4801, 4898, 0, 99, 150, 4950, 4999}) {
         const CellColour before = g.toolkit.cellColour(cell);
         const QImage untouched = onScreen(g.window);
-        const QRect shown = inWindow(layout::toQRect(windowlayout::shownCellRect(cell)));
+        const QRect shown = inWindow(toQRect(windowlayout::shownCellRect(cell)));
         // The cell's square and a ring of neighbours' pixels around it.
         const QRect around =
-            inWindow(layout::cellRect(cell)).adjusted(-9, -9, 9, 9) & inWindow(field.rect());
+            inWindow(toQRect(windowlayout::cellRect(cell))).adjusted(-9, -9, 9, 9) & inWindow(field.rect());
 
         for (const CellColour colour : {kRed, before}) {
             // The cells two pitches away and more.
             const QRegion farCells =
-                QRegion(field.rect()) - layout::cellRect(cell).adjusted(-16, -16, 16, 16);
-            ASSERT_TRUE(repaintedAlone(field, shown.translated(0, -layout::kFieldTop),
+                QRegion(field.rect()) - toQRect(windowlayout::cellRect(cell)).adjusted(-16, -16, 16, 16);
+            ASSERT_TRUE(repaintedAlone(field, shown.translated(0, -windowlayout::kFieldTop),
                                        {field, farCells},
                                        [&] { g.toolkit.setCellColour(cell, colour); }))
                 << "cell " << cell << ": no repaint of its square alone";

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "layout.h"
+#include "placement.h"
 #include "window_game.h"
 
 namespace grevo::testing {
@@ -21,7 +22,7 @@ const QColor kRedPixel{255, 0, 0};
 
 // The top-left pixel of a cell in window coordinates.
 QPoint cellOrigin(int cell) {
-    return layout::cellRect(cell).topLeft() + QPoint(0, layout::kFieldTop);
+    return toQRect(windowlayout::cellRect(cell)).topLeft() + QPoint(0, windowlayout::kFieldTop);
 }
 
 TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
@@ -39,7 +40,7 @@ TEST(Layout, WindowHasItsFixedSizeCaptionAndBlackGround) {
 
 TEST(Layout, WindowOpensInTheMiddleOfTheScreen) {
     WindowGame<> g;
-    g.window.centreOnScreen();
+    showCentred(g.window);
     const QPoint screenCentre = g.window.screen()->availableGeometry().center();
     EXPECT_LE((g.window.frameGeometry().center() - screenCentre).manhattanLength(), 1);
 }

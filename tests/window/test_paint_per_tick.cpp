@@ -25,7 +25,7 @@ TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
         field.region = QRegion();
         score.region = QRegion();
         g.game.tick();
-        const QRect head = layout::cellRect(g.game.state().head);
+        const QRect head = toQRect(windowlayout::cellRect(g.game.state().head));
         const bool painted = QTest::qWaitFor(
             [&] { return field.region.contains(head) && score.region.contains(scoreLabel.rect()); },
             2000);

@@ -1,8 +1,10 @@
-// A frame goes in the middle of the free area, the odd pixel of an uneven margin to the right and
-// below; one too large for the area keeps its top-left corner on it, so the title bar stays there.
+// The frame's arithmetic. A frame goes in the middle of the free area, the odd pixel of an uneven
+// margin to the right and below; one too large for the area keeps its top-left corner on it, so
+// the title bar stays there. The frame's widths are read in the order the window manager writes
+// them, and follow from the frame and the client area where it writes none, at every scale.
 #include <gtest/gtest.h>
 
-#include "placement.h"
+#include "framearithmetic.h"
 
 namespace grevo::testing {
 namespace {
@@ -30,6 +32,55 @@ TEST(Placement, CentresTheFrameAndKeepsItsCornerOnTheArea) {
         EXPECT_EQ(placed.topLeft(), c.topLeft) << c.name;
         EXPECT_EQ(placed.size(), c.frame) << c.name;
     }
+}
+
+TEST(Placement, ReadsTheExtentsAsLeftRightTopBottomInTheWindowsPixels) {
+    struct Extents {
+        const char* name;
+        std::array<std::uint32_t, 4> leftRightTopBottom;
+        qreal ratio;
+        QMargins widths;
+    };
+    const std::vector<Extents> cases{
+        {"a title bar and thin sides", {1, 2, 23, 4}, 1.0, {1, 23, 2, 4}},
+        {"no frame", {0, 0, 0, 0}, 1.0, {}},
+        {"at scale 2", {4, 6, 46, 8}, 2.0, {2, 23, 3, 4}},
+        {"at scale 1.5, rounded", {5, 5, 31, 5}, 1.5, {3, 21, 3, 3}},
+    };
+    for (const Extents& c : cases) {
+        EXPECT_EQ(marginsOfExtents(c.leftRightTopBottom, c.ratio), c.widths) << c.name;
+    }
+}
+
+TEST(Placement, TellsTheFramesWidthsFromTheFrameAndTheClientArea) {
+    struct Framed {
+        const char* name;
+        QRect frame;
+        QRect client;
+        std::optional<QMargins> widths;
+    };
+    const std::vector<Framed> cases{
+        {"a title bar and borders",
+         {100, 50, 805, 565},
+         {102, 76, 801, 537},
+         QMargins(2, 26, 2, 2)},
+        {"uneven sides", {0, 0, 810, 560}, {3, 20, 801, 537}, QMargins(3, 20, 6, 3)},
+        {"no frame at all", {10, 10, 801, 537}, {10, 10, 801, 537}, QMargins()},
+        {"client area outside the frame", {0, 0, 400, 300}, {10, 10, 801, 537}, std::nullopt},
+        {"client area astride the frame's edge",
+         {0, 0, 805, 565},
+         {10, 30, 801, 537},
+         std::nullopt},
+    };
+    for (const Framed& c : cases) {
+        EXPECT_EQ(frameMinusClient(c.frame, c.client), c.widths) << c.name;
+    }
+}
+
+TEST(Placement, TurnsTheServersPixelsIntoTheWindowsAtEveryScale) {
+    EXPECT_EQ(inWindowPixels({100, 52, 1602, 1074}, 1.0), QRect(100, 52, 1602, 1074));
+    EXPECT_EQ(inWindowPixels({100, 52, 1602, 1074}, 2.0), QRect(50, 26, 801, 537));
+    EXPECT_EQ(inWindowPixels({3, 5, 1202, 806}, 1.5), QRect(2, 3, 801, 537));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "frmgrevo.h"
 #include "game.h"
 #include "idletimer.h"
+#include "placement.h"
 #include "playstate.h"
 #include "qttoolkit.h"
 #include "random.h"
@@ -43,7 +44,7 @@ class WindowGame {
     explicit WindowGame(WindowClock clock = WindowClock::Steady)
         : manual_(clock == WindowClock::Manual) {
         toolkit.drive(game);
-        window.showCentred();
+        showCentred(window);
         if (!QTest::qWaitForWindowExposed(&window) || !activate()) {
             throw std::runtime_error("the window did not become active");
         }

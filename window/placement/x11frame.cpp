@@ -3,7 +3,6 @@
 #include "x11frame.h"
 
 #include <poll.h>
-#include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
@@ -12,11 +11,13 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
 #include <utility>
+
+#include "framearithmetic.h"
+#include "x11.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with names in the headers above.
 #include <X11/Xlib.h>
@@ -34,22 +35,28 @@ using namespace std::chrono_literals;
 // has framed the window (onceFramed).
 constexpr auto kAnswerDeadline = 3ms;
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using x11::ReplyPtr;
 
 struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
 };
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+// out: the atoms of `names`, asked for at once, so that all of them cost one round trip.
+template <std::size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t* connection,
+                                const std::array<const char*, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i) {
+        cookies[i] = xcb_intern_atom(connection, 0,
+                                     static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    std::array<xcb_atom_t, N> found{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        found[i] = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    }
+    return found;
 }
 
 ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_window_t window,
@@ -58,8 +65,8 @@ ReplyPtr<xcb_get_property_reply_t> property(xcb_connection_t* connection, xcb_wi
         connection, xcb_get_property(connection, 0, window, name, type, 0, longs), nullptr));
 }
 
-bool windowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request) {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+bool windowManagerOffers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t supported,
+                         xcb_atom_t request) {
     const auto list = property(connection, root, supported, XCB_ATOM_ATOM, 4096);
     if (!list || list->format != 32) {
         return false;
@@ -78,14 +85,10 @@ std::optional<QMargins> frameExtents(xcb_connection_t* connection, QWidget& wind
     if (!answer || answer->format != 32 || xcb_get_property_value_length(answer.get()) != 16) {
         return std::nullopt;
     }
-    const auto* widths = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    std::array<std::uint32_t, 4> widths{};
+    std::memcpy(widths.data(), xcb_get_property_value(answer.get()), sizeof widths);
     // The window manager counts the server's pixels; Qt's geometry is in scaled ones.
-    const qreal ratio = window.devicePixelRatioF();
-    const auto scaled = [ratio](std::uint32_t width) {
-        return qRound(static_cast<qreal>(width) / ratio);
-    };
-    // The property holds left, right, top, bottom.
-    return QMargins(scaled(widths[0]), scaled(widths[2]), scaled(widths[1]), scaled(widths[3]));
+    return marginsOfExtents(widths, window.devicePixelRatioF());
 }
 
 bool isNewValueOf(const xcb_generic_event_t& event, xcb_window_t window, xcb_atom_t name) {
@@ -120,16 +123,6 @@ bool waitForProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom
     return false;
 }
 
-xcb_connection_t* qtConnection() {
-    // Other platforms may speak to an X server too (offscreen does, for OpenGL) but map no
-    // windows there.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr) {
-        return nullptr;
-    }
-    return x11->connection();
-}
-
 // out: where the frame the window manager has reparented `window` into lies on the screen, in
 // the window's scaled pixels; nothing while the window is still the root's.
 std::optional<QRect> frameOnScreen(xcb_connection_t* connection, QWidget& window) {
@@ -153,9 +146,8 @@ std::optional<QRect> frameOnScreen(xcb_connection_t* connection, QWidget& window
     if (frame == id || !outer) {
         return std::nullopt;
     }
-    const qreal ratio = window.devicePixelRatioF();
-    const auto scaled = [ratio](int length) { return qRound(length / ratio); };
-    return QRect(scaled(outer->x), scaled(outer->y), scaled(outer->width), scaled(outer->height));
+    return inWindowPixels(QRect(outer->x, outer->y, outer->width, outer->height),
+                          window.devicePixelRatioF());
 }
 
 // WM_NORMAL_HINTS holds 18 words, the flags first and the window's gravity last.
@@ -187,7 +179,7 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
           window_(window),
           connection_(connection),
           id_(static_cast<xcb_window_t>(window.winId())),
-          extents_(atom(connection, "_NET_FRAME_EXTENTS")),
+          extents_(atoms<1>(connection, {"_NET_FRAME_EXTENTS"})[0]),
           framed_(std::move(framed)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -205,10 +197,8 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
             const auto client = clientOnScreen();
             auto widths = frameExtents(connection_, window_, extents_);
             if (const auto frame = frameOnScreen(connection_, window_);
-                !widths && frame && client && frame->contains(*client)) {
-                widths =
-                    QMargins(client->left() - frame->left(), client->top() - frame->top(),
-                             frame->right() - client->right(), frame->bottom() - client->bottom());
+                !widths && frame && client) {
+                widths = frameMinusClient(*frame, *client);
             }
             if (widths && client) {
                 tell(*widths, client->marginsAdded(*widths));
@@ -225,17 +215,16 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
   private:
     // out: the window's client area on the screen, in its scaled pixels.
     std::optional<QRect> clientOnScreen() const {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-            connection_, xcb_translate_coordinates(connection_, id_, root, 0, 0), nullptr));
+            connection_,
+            xcb_translate_coordinates(connection_, id_, x11::rootOf(connection_), 0, 0), nullptr));
         const ReplyPtr<xcb_get_geometry_reply_t> own(
             xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id_), nullptr));
         if (!at || !own) {
             return std::nullopt;
         }
-        const qreal ratio = window_.devicePixelRatioF();
-        const auto scaled = [ratio](int length) { return qRound(length / ratio); };
-        return QRect(scaled(at->dst_x), scaled(at->dst_y), scaled(own->width), scaled(own->height));
+        return inWindowPixels(QRect(at->dst_x, at->dst_y, own->width, own->height),
+                              window_.devicePixelRatioF());
     }
 
     void tell(QMargins widths, std::optional<QRect> frame) {
@@ -255,15 +244,19 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
 }  // namespace
 
 std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
-    xcb_connection_t* connection = qtConnection();
+    xcb_connection_t* connection = x11::qtConnection();
     if (connection == nullptr) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
+    // Every round trip before the window shows delays it, the more so on a busy machine: what
+    // this needs is asked for at once.
+    const xcb_get_geometry_cookie_t asked = xcb_get_geometry(connection, id);
+    const auto [request, supported, extents] = atoms<3>(
+        connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS"});
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!geometry || !windowManagerOffers(connection, geometry->root, request)) {
+        xcb_get_geometry_reply(connection, asked, nullptr));
+    if (!geometry || !windowManagerOffers(connection, geometry->root, supported, request)) {
         return std::nullopt;
     }
 
@@ -289,7 +282,6 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
                    reinterpret_cast<const char*>(&message));
     xcb_flush(own.get());
 
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     if (!waitForProperty(own.get(), id, extents,
                          std::chrono::steady_clock::now() + kAnswerDeadline)) {
         return std::nullopt;
@@ -298,13 +290,13 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
 }
 
 void centreFrameAsMapped(QWidget& window) {
-    if (xcb_connection_t* connection = qtConnection()) {
+    if (xcb_connection_t* connection = x11::qtConnection()) {
         setGravity(connection, static_cast<xcb_window_t>(window.winId()), XCB_GRAVITY_CENTER);
     }
 }
 
 void onceFramed(QWidget& window, Framed framed) {
-    if (xcb_connection_t* connection = qtConnection()) {
+    if (xcb_connection_t* connection = x11::qtConnection()) {
         new FrameWatch(window, connection, std::move(framed));
     }
 }

@@ -2,29 +2,22 @@
 #include "openingscreen.h"
 
 #include <xcb/randr.h>
-#include <xcb/xcb.h>
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdlib>
-#include <memory>
+
+#include "x11.h"
 
 namespace grevo {
 
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
 // out: whether the X server's RandR monitors mark one as primary. Qt calls the first screen its
 // primary one where none is marked, so that its answer alone cannot tell.
 bool x11MarksPrimary(xcb_connection_t* connection) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_randr_get_monitors_reply_t, FreeReply> monitors(
-        xcb_randr_get_monitors_reply(connection, xcb_randr_get_monitors(connection, root, 1),
-                                     nullptr));
+    const x11::ReplyPtr<xcb_randr_get_monitors_reply_t> monitors(xcb_randr_get_monitors_reply(
+        connection, xcb_randr_get_monitors(connection, x11::rootOf(connection), 1), nullptr));
     if (!monitors) {
         // A server without RandR 1.5 has no monitors to mark: Qt's word stands.
         return true;
@@ -39,12 +32,8 @@ bool x11MarksPrimary(xcb_connection_t* connection) {
 }
 
 bool primaryMarked() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != "xcb" || x11 == nullptr ||
-        x11->connection() == nullptr) {
-        return true;
-    }
-    return x11MarksPrimary(x11->connection());
+    xcb_connection_t* connection = x11::qtConnection();
+    return connection == nullptr || x11MarksPrimary(connection);
 }
 
 }  // namespace

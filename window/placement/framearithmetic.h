@@ -1,0 +1,31 @@
+// The arithmetic of a window's frame: where it goes on a screen's free area, and its widths as the
+// window manager tells them or as they follow from where the frame and the window lie. Pure
+// functions of sizes, so that every case can be tried without a window manager.
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace grevo {
+
+// out: a rectangle of `frame` size centred on `available`; where it does not fit, its top-left
+// corner stays inside `available`, so the title bar remains on the screen to drag it by.
+QRect centredFrame(QSize frame, const QRect& available);
+
+// in: the four widths of _NET_FRAME_EXTENTS in the order the property holds them (left, right,
+// top, bottom), in the X server's pixels; `ratio`, the server's pixels to one of the window's own
+// (Qt's scale). out: the frame's widths in the window's pixels.
+QMargins marginsOfExtents(const std::array<std::uint32_t, 4>& leftRightTopBottom, qreal ratio);
+
+// in: where the frame and the window's client area lie, in the same pixels. out: the frame's
+// widths on each side; nothing where the frame does not hold the client area.
+std::optional<QMargins> frameMinusClient(const QRect& frame, const QRect& client);
+
+// in: a rectangle in the X server's pixels and the ratio as above. out: the same in the window's
+// pixels.
+QRect inWindowPixels(const QRect& serverPixels, qreal ratio);
+
+}  // namespace grevo

@@ -1,0 +1,61 @@
+// Opening the game's window in the middle of the screen: the frame asked for before the window
+// shows, the window centred as it is mapped, and mended once it is framed.
+#include "placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <optional>
+
+#include "framearithmetic.h"
+#include "openingscreen.h"
+#include "x11frame.h"
+
+namespace grevo {
+
+namespace {
+
+// Places the window before it is shown. out: whether it was placed without knowing its frame.
+bool placeBeforeShowing(QWidget& window) {
+    // A Wayland compositor places its windows itself and tells no client where they are.
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        return false;
+    }
+    const QScreen* screen = openingScreen();
+    if (screen == nullptr) {
+        return false;
+    }
+    const QRect available = screen->availableGeometry();
+    // Under an X11 window manager the frame is known before mapping only where the window manager
+    // answers when asked; where it does not, the client area stands for the whole window.
+    const std::optional<QMargins> frame = frameExtentsBeforeMapping(window);
+    const QMargins widths = frame.value_or(QMargins());
+    // The client area's own place, so that the frame lands where it was planned whether or not Qt
+    // has learnt the frame's size yet.
+    window.setGeometry(
+        centredFrame(window.size().grownBy(widths), available).marginsRemoved(widths));
+    if (!frame) {
+        // Where the window manager did not centre the frame after all, or not to the pixel, the
+        // window moves once, as soon as the frame's size is known.
+        onceFramed(window, [&window, available](QMargins framed, std::optional<QRect> framedAt) {
+            const QRect wanted = centredFrame(window.size().grownBy(framed), available);
+            // A window manager rounds the centre its own way (KWin by a pixel).
+            if (!framedAt || framedAt->topLeft() != wanted.topLeft()) {
+                window.setGeometry(wanted.marginsRemoved(framed));
+            }
+        });
+    }
+    return !frame;
+}
+
+}  // namespace
+
+void showCentred(QWidget& window) {
+    const bool frameGuessed = placeBeforeShowing(window);
+    window.show();
+    if (frameGuessed) {
+        centreFrameAsMapped(window);
+    }
+}
+
+}  // namespace grevo

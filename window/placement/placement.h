@@ -1,0 +1,16 @@
+// Opening the game's window in the middle of the screen, under any window manager or none.
+#pragma once
+
+class QWidget;
+
+namespace grevo {
+
+// Shows the top-level `window` for the first time with its frame in the middle of the free area
+// of the screen it opens on (see openingscreen.h), also where no window manager places it, and
+// with its title bar on the screen where the screen is too small. Where the window manager tells
+// the frame's size before mapping, the window opens there at once; where it does not, the window
+// manager is asked to centre the frame itself as it maps the window, and the window moves once
+// when it is framed if it still lies off the centre. On Wayland the compositor places it.
+void showCentred(QWidget& window);
+
+}  // namespace grevo
