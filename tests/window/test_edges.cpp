@@ -65,12 +65,14 @@ TEST(Edges, ACellsRepaintCoversItsShownSquareAndNothingElse) {
         const QRect shown = inWindow(toQRect(windowlayout::shownCellRect(cell)));
         // The cell's square and a ring of neighbours' pixels around it.
         const QRect around =
-            inWindow(toQRect(windowlayout::cellRect(cell))).adjusted(-9, -9, 9, 9) & inWindow(field.rect());
+            inWindow(toQRect(windowlayout::cellRect(cell))).adjusted(-9, -9, 9, 9) &
+            inWindow(field.rect());
 
         for (const CellColour colour : {kRed, before}) {
             // The cells two pitches away and more.
             const QRegion farCells =
-                QRegion(field.rect()) - toQRect(windowlayout::cellRect(cell)).adjusted(-16, -16, 16, 16);
+                QRegion(field.rect()) -
+                toQRect(windowlayout::cellRect(cell)).adjusted(-16, -16, 16, 16);
             ASSERT_TRUE(repaintedAlone(field, shown.translated(0, -windowlayout::kFieldTop),
                                        {field, farCells},
                                        [&] { g.toolkit.setCellColour(cell, colour); }))
