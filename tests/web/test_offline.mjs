@@ -1,8 +1,8 @@
 // One visit keeps the site for play with no network, and every page gets the files of one build,
 // never a mix of two: with the network gone a reload plays a whole session from the kept files; a
-// rebuild reaches the next visit with the network on, whole; with the network gone before the new
-// build takes over, the old one plays whole; once no page of the old build is open, the new one is
-// kept and the old one dropped. The site lies at a sub-path of its server, as it may anywhere.
+// rebuild is found by the next visit, which opens the kept build whole and has the new one kept
+// whole beside it; the visit after opens the new one whole, network or none; once no page of the
+// old build is open, the new one alone is kept. The site lies at a sub-path of its server, as it may anywhere.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -183,29 +183,31 @@ test('after one visit, with the network gone, a reload plays a whole session fro
 
 let second;
 
-test('a rebuild reaches the next visit with the network on, whole', async () => {
+test('a rebuild is found by a visit that opens the kept build whole, and is kept whole beside it', async () => {
   await rebuild(site);
   second = await buildOf(site);
   await setOnline(true);
   const got = await filesOfVisit(() => game.page.reload());
-  assertWhole(got, second, 'the visit after the rebuild');
-  assert.equal(got.get('index.html'), second.get('index.html'));
-  assert.deepEqual(await game.page.evaluate(() =>
-    [document.querySelector('meta[name="grevo-build"]')?.content, globalThis.grevoBuild]),
-  ['2', 2], 'the changed page and script');
-  assert.deepEqual(await game.errors(), []);
+  assertWhole(got, first, 'the visit that finds the rebuild');
+  assert.equal(await game.page.evaluate(() => globalThis.grevoBuild), undefined);
   // The page had the browser install the new build beside the old one, for the visits to come.
   await game.waitFor(async () =>
     (await navigator.serviceWorker.getRegistration()).waiting !== null);
+  assert.deepEqual(Object.values(await keptBuilds()).sort(),
+    [[...first.keys()].sort(), [...second.keys()].sort()].sort(), 'both builds kept whole');
+  assert.deepEqual(await game.errors(), []);
 });
 
-test('with the network gone before the new build takes over, the old one plays whole', async () => {
+test('the visit after the one that found it opens the new build whole, with the network gone', async () => {
   await setOnline(false);
   const got = await filesOfVisit(() => game.page.reload());
-  assertWhole(got, first, 'offline while the old build is kept');
-  assert.equal(await game.page.evaluate(() => globalThis.grevoBuild), undefined);
+  assertWhole(got, second, 'the visit after');
+  assert.deepEqual(await game.page.evaluate(() =>
+    [document.querySelector('meta[name="grevo-build"]')?.content, globalThis.grevoBuild]),
+  ['2', 2], 'the changed page and script');
   await game.press(39);
   await game.waitFor(cellIs, kStartCell + 2, '00ff00');
+  assert.deepEqual(await game.errors(), []);
   await setOnline(true);
 });
 
