@@ -118,7 +118,9 @@ const waitIn = (frame, predicate, ...args) =>
 
 for (const [index, [way]] of kWays.entries()) {
   test(`in a frame ${way}: fits it, scrolls no host, takes keys, swipes and taps, logs no error`, async () => {
-    const tab = await browser.newTab({ ...kWindow, scale: 1, touch: false });
+    // A desktop browser's window on a touch screen: the portal lays its page out as it would on
+    // a desktop, and a finger and the mouse both reach the frame.
+    const tab = await browser.newTab({ ...kWindow, scale: 1 });
     await tab.page.setViewport({ ...kWindow, hasTouch: true });
     try {
       const frame = await openHost(tab, index);
@@ -144,11 +146,13 @@ for (const [index, [way]] of kWays.entries()) {
       await swipe(tab, frame, kUp);
       await waitIn(frame, () => !document.getElementById('Cmd1').hidden);
       const button = await inHost(tab, frame, 296 + 96, 504 + 8);
-      // A tap that puppeteer sends into a frame gives the button its touch and pointer events but
-      // no click in headless Chromium, so the mouse clicks it; the tap is tested on a page of its
-      // own (web.touch).
-      await tab.page.mouse.click(button.x, button.y);
-      await waitIn(frame, () => document.getElementById('Cmd1').hidden);
+      // A tap that comes while the browser still carries the last swipe on (its fling) only stops
+      // that, as on a real phone: the player taps again.
+      for (let taps = 1; !(await frame.evaluate(() => document.getElementById('Cmd1').hidden));
+        ++taps) {
+        assert.ok(taps <= 50, `${way}: "Continue" took no tap`);
+        await tab.page.touchscreen.tap(button.x, button.y);
+      }
       assert.deepEqual(await hostScroll(tab), [0, 0], `${way}: the host unscrolled by the game`);
 
       // The host's own field takes the focus; one click into the frame brings the keys back.
