@@ -157,9 +157,16 @@ test('a rebuild is found by a visit that opens the kept build whole, and is kept
   assertWhole(got, first, 'the visit that finds the rebuild');
   assert.deepEqual(await game.page.evaluate(buildMarks),
     { page: null, script: null, start: null, stylesheet: null }, 'the first build\'s files');
+  await game.page.evaluate(() => { globalThis.grevoInPlay = true; });
+  await game.press(39);
   // The page had the browser install the new build beside the old one, for the visits to come.
   await game.waitFor(async () =>
     (await navigator.serviceWorker.getRegistration()).waiting !== null);
+  // The page in play goes on as it was, neither reloaded nor changed.
+  await game.waitFor(cellIs, kStartCell + 2, '00ff00');
+  assert.equal(await game.page.evaluate(() => globalThis.grevoInPlay), true, 'not reloaded');
+  assert.deepEqual(await game.page.evaluate(buildMarks),
+    { page: null, script: null, start: null, stylesheet: null }, 'still the first build');
   assert.deepEqual(Object.values(await keptBuilds()).sort(),
     [[...first.keys()].sort(), [...second.keys()].sort()].sort(), 'both builds kept whole');
   assert.deepEqual(await game.errors(), []);
@@ -173,6 +180,11 @@ test('the visit after the one that found it opens the new build whole, with the 
     { page: 2, script: 2, start: 2, stylesheet: 2 }, 'the changed files');
   await game.press(39);
   await game.waitFor(cellIs, kStartCell + 2, '00ff00');
+  // A worker the browser stopped and started again still hands the page its own build's files.
+  await devtools.send('ServiceWorker.enable');
+  await devtools.send('ServiceWorker.stopAllWorkers');
+  assert.match(await game.page.evaluate(async () => (await fetch('start.js')).text()),
+    /grevoStartBuild = 2;/, 'a file asked for after the worker started again');
   assert.deepEqual(await game.errors(), []);
   await setOnline(true);
 });
