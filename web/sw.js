@@ -99,7 +99,9 @@ async function rememberPage(clientId, build) {
 }
 
 async function buildOfPage(clientId) {
-  if (!builds.has(clientId)) builds.set(clientId, (await readLedger(pageEntry(clientId))) ?? kCache);
+  if (!builds.has(clientId)) {
+    builds.set(clientId, (await readLedger(pageEntry(clientId))) ?? kCache);
+  }
   return builds.get(clientId);
 }
 

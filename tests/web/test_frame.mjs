@@ -130,10 +130,11 @@ for (const [index, [way]] of kWays.entries()) {
           bottom: r.bottom, width: r.width, height: r.height };
       });
       assert.deepEqual(fit.room, [kFrame.width, kFrame.height], `${way}: the frame's room`);
+      const seen = JSON.stringify(fit);
       assert.ok(fit.left >= 0 && fit.top >= 0 && fit.right <= kFrame.width + 0.01 &&
-        fit.bottom <= kFrame.height + 0.01, `${way}: the stage inside the frame: ${JSON.stringify(fit)}`);
-      assert.ok(Math.abs(fit.height - kFrame.height) <= 1 || Math.abs(fit.width - kFrame.width) <= 1,
-        `${way}: the stage as large as the frame allows: ${JSON.stringify(fit)}`);
+        fit.bottom <= kFrame.height + 0.01, `${way}: the stage inside the frame: ${seen}`);
+      assert.ok(Math.abs(fit.height - kFrame.height) <= 1 ||
+        Math.abs(fit.width - kFrame.width) <= 1, `${way}: as large as the frame allows: ${seen}`);
       assert.deepEqual(await hostScroll(tab), [0, 0], `${way}: the host unscrolled on opening`);
 
       // The host focuses the frame: the arrows reach the game at once.

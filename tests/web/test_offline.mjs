@@ -2,7 +2,8 @@
 // never a mix of two: with the network gone a reload plays a whole session from the kept files; a
 // rebuild is found by the next visit, which opens the kept build whole and has the new one kept
 // whole beside it; the visit after opens the new one whole, network or none; once no page of the
-// old build is open, the new one alone is kept. The site lies at a sub-path of its server, as it may anywhere.
+// old build is open, the new one alone is kept. The site lies at a sub-path of its server, as it
+// may anywhere.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
