@@ -127,9 +127,12 @@ self.addEventListener('fetch', (event) => {
   if (request.mode === 'navigate') {
     url.search = '';
     if (url.href === kScope || url.href === kPage) {
+      // A page whose client id the browser does not tell cannot be handed another build's files
+      // later: it opens this worker's own.
       event.respondWith((async () => {
-        const build = await buildToOpen();
-        if (event.resultingClientId) event.waitUntil(rememberPage(event.resultingClientId, build));
+        const id = event.resultingClientId;
+        const build = id ? await buildToOpen() : kCache;
+        if (id) event.waitUntil(rememberPage(id, build));
         return kept(build, kPage, request);
       })());
       return;

@@ -160,11 +160,11 @@ test('a rebuild is found by a visit that opens the kept build whole, and is kept
     { page: null, script: null, start: null, stylesheet: null }, 'the first build\'s files');
   await game.page.evaluate(() => { globalThis.grevoInPlay = true; });
   await game.press(39);
+  await game.waitFor(cellIs, kStartCell + 2, '00ff00');
   // The page had the browser install the new build beside the old one, for the visits to come.
   await game.waitFor(async () =>
     (await navigator.serviceWorker.getRegistration()).waiting !== null);
-  // The page in play goes on as it was, neither reloaded nor changed.
-  await game.waitFor(cellIs, kStartCell + 2, '00ff00');
+  // The page in play went on as it was, neither reloaded nor changed.
   assert.equal(await game.page.evaluate(() => globalThis.grevoInPlay), true, 'not reloaded');
   assert.deepEqual(await game.page.evaluate(buildMarks),
     { page: null, script: null, start: null, stylesheet: null }, 'still the first build');
