@@ -102,6 +102,11 @@ test('a returning visit opens from what is kept, asking the server for nothing b
     assert.deepEqual(before, [], `${what}: asked of the server before the field was drawn`);
     await play();
     assert.deepEqual(await game.errors(), [], what);
+    // The visit's look for a newer build settles, answered or failed, before the next visit, so
+    // that no request of this one reaches the server in the next.
+    await game.evaluate(async () => {
+      await (await navigator.serviceWorker.getRegistration()).update().catch(() => {});
+    });
     if (hold === null) {
       holdBack = 0;
       await startServer();
