@@ -1,7 +1,9 @@
 // What the game costs in a browser tab, measured in Debian's headless Chromium on the site as
 // built: the bytes a player downloads (each file as served and gzip-compressed, the face as
 // stored), the time from navigation to the first drawn field, unthrottled and under DevTools'
-// "Fast 3G", and, from a DevTools trace, the timer callbacks the page runs while the game waits
+// "Fast 3G", and on a returning visit that the worker opens from what it keeps, from a server
+// that holds every answer back 600 ms, one that answers after 10 s and one that is gone; and,
+// from a DevTools trace, the timer callbacks the page runs while the game waits
 // and while it is played. The browser finds no installed Lato or Arial Black, so the page fetches
 // its own face as most players' browsers do. Prints each figure with its target and exits 1 when
 // a target is missed.
@@ -17,6 +19,7 @@ const kLoads = Number(process.env.GREVO_MEASURE_LOADS ?? 10);  // page loads tim
 const kWaitMs = Number(process.env.GREVO_MEASURE_WAIT ?? 5000);  // the traced wait at the start
 const kBudgetBytes = 40 * 1024;  // the whole download with the face, compressed
 const kFast3gMs = 1500;  // navigation to the first drawn field under "Fast 3G"
+const kReturnMs = 100;  // navigation to the first drawn field on a returning visit, any network
 const kTickMs = 50;
 // DevTools' "Fast 3G": about 1.6 Mbit/s down, 0.75 Mbit/s up, 562.5 ms from request to response.
 const kFast3g = { download: (1.6e6 / 8) * 0.9, upload: (750e3 / 8) * 0.9, latency: 150 * 3.75 };
@@ -97,6 +100,57 @@ async function firstDraws(browser, url, loads, conditions = null) {
     times.field.push(field);
     times.captions.push(captions);
     await page.close();
+  }
+  return times;
+}
+
+// out: milliseconds from the start of navigation to the field drawn on each of `loads` returning
+// visits, once one visit has had the worker keep the site, in each network case: every answer
+// held back 600 ms, answers after 10 s, the server gone. The visits share a browser context of
+// their own, where the worker registered; the server is one of its own, on one port throughout.
+async function returningVisits(browser, loads) {
+  let holdBack = 0;
+  const options = {
+    headers: async () => {
+      if (holdBack > 0) await new Promise((resolve) => setTimeout(resolve, holdBack));
+      return {};
+    },
+  };
+  let server = await serve(site, options);
+  const port = Number(new URL(server.url).port);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 700 });
+  await openGame(page, server.url);
+  await page.evaluate(async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    if (worker.state !== 'activated') {
+      await new Promise((resolve) => worker.addEventListener('statechange', resolve));
+    }
+  });
+  const cases = [['every answer 600 ms late', 600], ['answers after 10 s', 10_000],
+    ['the server gone', null]];
+  const times = [];
+  try {
+    for (const [what, hold] of cases) {
+      if (hold === null) await server.close();
+      holdBack = hold ?? 0;
+      const field = [];
+      for (let i = 0; i < loads; ++i) {
+        await openGame(page, server.url);
+        field.push(await page.evaluate(() => ({
+          at: performance.getEntriesByName('grevo field drawn')[0].startTime,
+          kept: navigator.serviceWorker.controller !== null,
+        })));
+      }
+      if (field.some((load) => !load.kept)) missed.push(`${what}: a visit the worker did not open`);
+      times.push([what, field.map((load) => load.at)]);
+      if (hold === null) server = await serve(site, { ...options, port });
+    }
+  } finally {
+    holdBack = 0;
+    await context.close();
+    await server.close();
   }
   return times;
 }
@@ -196,6 +250,14 @@ try {
     `${check('first field on Fast 3G', median(fast3g.field) <= kFast3gMs)})`);
   const plain = await firstDraws(browser, uncompressed.url, kLoads, kFast3g);
   console.log(`  "Fast 3G", a server that does not compress: ${describe(plain)}`);
+
+  console.log(`\nreturning visits that the worker opens, navigation to the first drawn field, ` +
+    `${kLoads} loads each:`);
+  for (const [what, field] of await returningVisits(browser, kLoads)) {
+    console.log(`  ${what.padEnd(26)} median ${median(field).toFixed(1)} ms, slowest ` +
+      `${Math.max(...field).toFixed(1)} ms  (target <= ${kReturnMs} ms: ` +
+      `${check(`returning visit, ${what}`, median(field) <= kReturnMs)})`);
+  }
 
   const c = await callbacks(browser, url, kWaitMs);
   const perTick = (c.playing.timers / c.playingSeconds) * (kTickMs / 1000);

@@ -361,6 +361,9 @@ mergeInto(LibraryManager.library, {
     // button takes it.
     document.addEventListener('mousedown', function (event) {
       if (event.target.tagName !== 'BUTTON') event.preventDefault();
+      // In another site's frame that would also keep the focus out of the frame: the click
+      // brings it in, as a click into a frame does.
+      if (!document.hasFocus()) window.focus();
     });
     // The arrows steer; they never scroll the page, whatever has the focus.
     window.addEventListener('keydown', function (event) {

@@ -1,7 +1,8 @@
 // The site on hosts that hold it to strict rules: under the content security policy it needs,
 // which allows no inline style, no data: fetch and no script but its own, it plays with not one
 // console message, also from a sub-path; and where the browser will not run the game, the page
-// says so in one line in place of its loading sign, instead of staying black.
+// says so in one line in place of its loading sign, instead of staying black; and where the game
+// stops once its stage is up, that line shows over the stage.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
@@ -93,4 +94,27 @@ test('where the game cannot start, the page says why in one visible line', async
     assert.equal(stage, 0, `${what}: no game`);
     await page.close();
   }
+});
+
+test('a failure after the stage is up shows its one line over the stage', async () => {
+  await serveSite({});
+  const game = await GamePage.open(site.browser, site.server.url);
+  await game.press(39);
+  await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
+  // The runtime gives up as it does on a fault of the WebAssembly.
+  await game.evaluate(() => {
+    setTimeout(() => abort('a forced failure'));
+  });
+  await game.waitFor(() => document.getElementById('sign').classList.contains('failed'));
+  const sign = await game.evaluate(() => {
+    const element = document.getElementById('sign');
+    const box = element.getBoundingClientRect();
+    const seen = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { text: element.textContent, shown: !element.hidden && element.contains(seen),
+      height: box.height, lineHeight: parseFloat(getComputedStyle(element).fontSize) * 1.5 };
+  });
+  assert.equal(sign.text, 'Grevo stopped: a forced failure');
+  assert.ok(sign.shown, 'the line is on top where it lies, not under the stage');
+  assert.ok(sign.height > 0 && sign.height <= sign.lineHeight, `one line (${sign.height} px)`);
+  await game.close();
 });

@@ -1,21 +1,18 @@
 // One visit keeps the site for play with no network, and every page gets the files of one build,
 // never a mix of two: with the network gone a reload plays a whole session from the kept files; a
-// rebuild reaches the next visit with the network on, whole; with the network gone before the new
-// build takes over, the old one plays whole; once no page of the old build is open, the new one is
-// kept and the old one dropped. The site lies at a sub-path of its server, as it may anywhere.
+// rebuild is found by the next visit, which opens the kept build whole and has the new one kept
+// whole beside it; the visit after opens the new one whole, network or none; once no page of the
+// old build is open, the new one alone is kept. The site lies at a sub-path of its server, as it
+// may anywhere.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
 import { launchEngine, serve } from './browser.mjs';
 import { GamePage, kStartCell } from './gamepage.mjs';
-
-const kRepository = fileURLToPath(new URL('../../', import.meta.url));
+import { buildMarks, buildOf, rebuild } from './keptsite.mjs';
 
 let scratch;
 let site;
@@ -26,36 +23,6 @@ let url;
 let game;
 // The paths the server was asked for.
 const requests = [];
-
-// out: every file of the site but its worker, by its name relative to the site, as SHA-256.
-async function buildOf(dir) {
-  const names = (await readdir(dir, { recursive: true, withFileTypes: true }))
-    .filter((entry) => entry.isFile())
-    .map((entry) => path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)))
-    .filter((name) => name !== 'sw.js')
-    .sort();
-  const hashes = new Map();
-  for (const name of names) {
-    const body = await readFile(path.join(dir, name));
-    hashes.set(name, createHash('sha256').update(body).digest('hex'));
-  }
-  return hashes;
-}
-
-// A build with two changed files, the page and its script, whose worker the build's own step
-// writes anew: so does a rebuild after a change to the game.
-async function rebuild(dir) {
-  const page = path.join(dir, 'index.html');
-  await writeFile(page, (await readFile(page, 'utf8'))
-    .replace('<head>', '<head>\n<meta name="grevo-build" content="2">'));
-  await writeFile(path.join(dir, 'grevo.js'),
-    (await readFile(path.join(dir, 'grevo.js'), 'utf8')) + '\nglobalThis.grevoBuild = 2;\n');
-  const names = [...(await buildOf(dir)).keys()].join(',');
-  await promisify(execFile)(process.env.GREVO_CMAKE ?? 'cmake', [
-    `-DGREVO_SITE=${dir}`, `-DGREVO_KEPT=${names}`,
-    `-DGREVO_WORKER=${path.join(kRepository, 'web/sw.js')}`,
-    '-P', path.join(kRepository, 'web/keep.cmake')]);
-}
 
 // The game, with a DevTools session of its own through which the network goes and comes back.
 async function openGame() {
@@ -183,29 +150,43 @@ test('after one visit, with the network gone, a reload plays a whole session fro
 
 let second;
 
-test('a rebuild reaches the next visit with the network on, whole', async () => {
-  await rebuild(site);
+test('a rebuild is found by a visit that opens the kept build whole, and is kept whole beside it', async () => {
+  await rebuild(site, 2);
   second = await buildOf(site);
   await setOnline(true);
   const got = await filesOfVisit(() => game.page.reload());
-  assertWhole(got, second, 'the visit after the rebuild');
-  assert.equal(got.get('index.html'), second.get('index.html'));
-  assert.deepEqual(await game.page.evaluate(() =>
-    [document.querySelector('meta[name="grevo-build"]')?.content, globalThis.grevoBuild]),
-  ['2', 2], 'the changed page and script');
-  assert.deepEqual(await game.errors(), []);
+  assertWhole(got, first, 'the visit that finds the rebuild');
+  assert.deepEqual(await game.page.evaluate(buildMarks),
+    { page: null, script: null, start: null, stylesheet: null }, 'the first build\'s files');
+  await game.page.evaluate(() => { globalThis.grevoInPlay = true; });
+  await game.press(39);
+  await game.waitFor(cellIs, kStartCell + 2, '00ff00');
   // The page had the browser install the new build beside the old one, for the visits to come.
   await game.waitFor(async () =>
     (await navigator.serviceWorker.getRegistration()).waiting !== null);
+  // The page in play went on as it was, neither reloaded nor changed.
+  assert.equal(await game.page.evaluate(() => globalThis.grevoInPlay), true, 'not reloaded');
+  assert.deepEqual(await game.page.evaluate(buildMarks),
+    { page: null, script: null, start: null, stylesheet: null }, 'still the first build');
+  assert.deepEqual(Object.values(await keptBuilds()).sort(),
+    [[...first.keys()].sort(), [...second.keys()].sort()].sort(), 'both builds kept whole');
+  assert.deepEqual(await game.errors(), []);
 });
 
-test('with the network gone before the new build takes over, the old one plays whole', async () => {
+test('the visit after the one that found it opens the new build whole, with the network gone', async () => {
   await setOnline(false);
   const got = await filesOfVisit(() => game.page.reload());
-  assertWhole(got, first, 'offline while the old build is kept');
-  assert.equal(await game.page.evaluate(() => globalThis.grevoBuild), undefined);
+  assertWhole(got, second, 'the visit after');
+  assert.deepEqual(await game.page.evaluate(buildMarks),
+    { page: 2, script: 2, start: 2, stylesheet: 2 }, 'the changed files');
   await game.press(39);
   await game.waitFor(cellIs, kStartCell + 2, '00ff00');
+  // A worker the browser stopped and started again still hands the page its own build's files.
+  await devtools.send('ServiceWorker.enable');
+  await devtools.send('ServiceWorker.stopAllWorkers');
+  assert.match(await game.page.evaluate(async () => (await fetch('start.js')).text()),
+    /grevoStartBuild = 2;/, 'a file asked for after the worker started again');
+  assert.deepEqual(await game.errors(), []);
   await setOnline(true);
 });
 
