@@ -10,6 +10,7 @@
 #include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
+#include "pads.h"
 #include "paintcheck.h"
 #include "qttoolkit.h"
 #include "random.h"
@@ -45,6 +46,10 @@ struct Program {
         endUnlessPaintable(window);
         toolkit.drive(game);
         window.showCentred();
+        // The pads are looked for once the event loop runs, after the window went out.
+        QMetaObject::invokeMethod(
+            &window, [this] { pads = grevo::openPads([this](auto& p) { toolkit.pressPad(p); }); },
+            Qt::QueuedConnection);
     }
 
     std::unique_ptr<QApplication> app;
@@ -52,6 +57,7 @@ struct Program {
     grevo::GameRandom random;
     grevo::QtToolkit toolkit{window};
     grevo::Game game{toolkit, random};
+    std::unique_ptr<grevo::Pads> pads;
 };
 
 }  // namespace

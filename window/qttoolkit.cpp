@@ -1,6 +1,8 @@
 // The Qt side of the game.
 #include "qttoolkit.h"
 
+#include "paddoor.h"
+
 namespace grevo {
 
 namespace {
@@ -29,6 +31,15 @@ void QtToolkit::drive(Game& game) {
     window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
         events_->keyDown(clock_(), keyCode, shift);
     });
+}
+
+void QtToolkit::pressPad(const input::PadPresses& presses) {
+    if (!events_) {
+        return;
+    }
+    const input::PadWindow taking{[this] { return window_.Pic1().isEnabled(); },
+                                  [this] { return !window_.Cmd1().isHidden(); }};
+    input::handToGame(presses, taking, *events_, clock_());
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

@@ -1,0 +1,24 @@
+// A pad's presses handed to the game through the dispatcher, as the window takes them: an arrow
+// like a key of the keyboard, only while the key surface Pic1 takes keys, and a press of the
+// button only while "Continue" is shown.
+#pragma once
+
+#include <functional>
+
+#include "dispatcher.h"
+#include "padmapping.h"
+
+namespace grevo::input {
+
+// What the window takes at the moment of each press; the game may change it between two.
+struct PadWindow {
+    std::function<bool()> takesKeys;
+    std::function<bool()> showsContinue;
+};
+
+// in: `now` as for the dispatcher. out: each arrow the window takes is a key-down with no
+// modifier, then the button a click of "Continue" if it is shown.
+void handToGame(const PadPresses& presses, const PadWindow& window, Dispatcher& events,
+                Dispatcher::Instant now);
+
+}  // namespace grevo::input
