@@ -16,9 +16,20 @@ struct PadWindow {
     std::function<bool()> showsContinue;
 };
 
-// in: `now` as for the dispatcher. out: each arrow the window takes is a key-down with no
-// modifier, then the button a click of "Continue" if it is shown.
-void handToGame(const PadPresses& presses, const PadWindow& window, Dispatcher& events,
-                Dispatcher::Instant now);
+// in: `events` the Dispatcher (or anything with its keyDown and continueClicked), `now` as the
+// dispatcher takes it. out: each arrow the window takes is a key-down with no modifier, then
+// the button a click of "Continue" if it is shown.
+template <typename Events>
+void handToGame(const PadPresses& presses, const PadWindow& window, Events& events,
+                Dispatcher::Instant now) {
+    for (std::int16_t arrow : presses.arrows) {
+        if (window.takesKeys()) {
+            events.keyDown(now, arrow, 0);
+        }
+    }
+    if (presses.continuePressed && window.showsContinue()) {
+        events.continueClicked(now);
+    }
+}
 
 }  // namespace grevo::input

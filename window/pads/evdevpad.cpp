@@ -17,9 +17,6 @@ double scaled(int value, const AxisRange& range) {
 }  // namespace
 
 EvdevPad::EvdevPad(const DeviceFacts& facts) : xRange_(facts.x), yRange_(facts.y) {
-    // A stick the device does not report rests in the middle of its empty range.
-    pending_.x = xRange_.minimum + (xRange_.maximum - xRange_.minimum) / 2;
-    pending_.y = yRange_.minimum + (yRange_.maximum - yRange_.minimum) / 2;
     resync(facts);
 }
 
@@ -43,7 +40,11 @@ EvdevPad::Outcome EvdevPad::take(const input_event& record) {
     return Outcome::Nothing;
 }
 
+// What the facts do not tell, the device does not have: released, its stick in the middle.
 void EvdevPad::resync(const DeviceFacts& facts) {
+    pending_ = Controls{};
+    pending_.x = xRange_.minimum + (xRange_.maximum - xRange_.minimum) / 2;
+    pending_.y = yRange_.minimum + (yRange_.maximum - yRange_.minimum) / 2;
     for (const input_event& record : facts.now) {
         apply(record);
     }
