@@ -58,6 +58,11 @@ inline constexpr std::int16_t kKeyUp = 38;
 inline constexpr std::int16_t kKeyRight = 39;
 inline constexpr std::int16_t kKeyDown = 40;
 
+// The `shift` argument of KeyDown: a bit for each modifier key held with the key.
+inline constexpr std::int16_t kShiftBit = 1;
+inline constexpr std::int16_t kControlBit = 2;
+inline constexpr std::int16_t kAltBit = 4;
+
 // The arrow key that steers in `direction` (1..4).
 constexpr std::int16_t arrowKeyOf(int direction) {
     switch (direction) {

@@ -20,7 +20,7 @@ int main() {
           kStartMessage, kResumeMessage, kPauseMessage, kCmd1Caption, std::string_view(numbers)}) {
         std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
     }
-    // The page's own hint beside the stage on a touch screen (page.js), in the labels' face too.
+    // The page's own hint beside the stage on a touch screen (stage.js), in the labels' face too.
     std::printf("Swipe to steer\n");
     return 0;
 }

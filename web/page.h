@@ -1,4 +1,4 @@
-// What the page offers the WebAssembly side (page.js): the controls of the stage as elements and
+// What the page offers the WebAssembly side (stage.js): the controls of the stage as elements and
 // the field as one canvas. Controls are named by the number their maker returns. Positions are in
 // pixels of the stage at 1:1, colours RGB.
 #pragma once
@@ -35,10 +35,13 @@ int grevo_page_make_button(const char* name, int left, int top, int width, int h
                            const char* caption, void* toolkit);
 
 // out: the focusable key surface. Each key press in the page, repeats included, whatever has the
-// focus, calls grevo_key_down(toolkit, key code, modifiers), and so does each swipe, with the
-// code of the arrow key in its direction. The arrows never scroll the page.
+// focus, calls grevo_key_down(toolkit, key code, modifiers), the modifiers held as the sum of
+// `shiftBit`, `controlBit` and `altBit`. So does each swipe, with the code of the arrow key in its
+// direction (`keyLeft` ...) and no modifier, once the finger has gone `swipeReach` pixels of the
+// stage at 1:1, scaled with the stage. The arrows never scroll the page.
 int grevo_page_make_key_surface(const char* name, int left, int top, int width, int height,
-                                void* toolkit);
+                                int keyLeft, int keyUp, int keyRight, int keyDown, int swipeReach,
+                                int shiftBit, int controlBit, int altBit, void* toolkit);
 
 // out: the control has the keyboard focus.
 void grevo_page_focus(int control);

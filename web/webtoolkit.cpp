@@ -18,6 +18,9 @@ IdleTimer::Instant pageNow() {
         std::chrono::duration_cast<IdleTimer::Instant::duration>(sinceNavigation));
 }
 
+// A swipe steers once the finger has gone four cells' pitch of the layout.
+constexpr int kSwipeReach = 4 * windowlayout::kCellPitch;
+
 int makeLabel(const windowlayout::LabelLayout& look) {
     const std::string name(look.name);
     const windowlayout::Rect& r = look.rect;
@@ -53,8 +56,9 @@ WebToolkit::WebToolkit()
          {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2, Label::Lblohje}) {
         labels_[static_cast<std::size_t>(label)] = makeLabel(layoutOf(label));
     }
-    keySurface_ =
-        grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width, kPic1.height, this);
+    keySurface_ = grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width,
+                                              kPic1.height, kKeyLeft, kKeyUp, kKeyRight, kKeyDown,
+                                              kSwipeReach, kShiftBit, kControlBit, kAltBit, this);
     const std::string caption(kCmd1Caption);
     button_ = grevo_page_make_button("Cmd1", kCmd1.left, kCmd1.top, kCmd1.width, kCmd1.height,
                                      caption.c_str(), this);

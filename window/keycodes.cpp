@@ -55,13 +55,13 @@ std::int16_t keyCodeOf(int qtKey) {
 std::int16_t shiftStateOf(Qt::KeyboardModifiers modifiers) {
     std::int16_t state = 0;
     if (modifiers & Qt::ShiftModifier) {
-        state |= 1;
+        state |= kShiftBit;
     }
     if (modifiers & Qt::ControlModifier) {
-        state |= 2;
+        state |= kControlBit;
     }
     if (modifiers & Qt::AltModifier) {
-        state |= 4;
+        state |= kAltBit;
     }
     return state;
 }

@@ -7,6 +7,7 @@
 // run it.
 
 import assert from 'node:assert/strict';
+import { kField, kStage } from './gamepage.mjs';
 
 // Runs in the page: what the checks need to know of it.
 export function pageGeometry() {
@@ -28,9 +29,8 @@ export function pageGeometry() {
   };
 }
 
-const kStage = [801, 537];
-const kFieldTop = 88;
-const kFieldBottom = 489;
+const kFieldTop = kField.top;
+const kFieldBottom = kField.top + kField.height;
 
 // Layout units are finer than a device pixel but not exact: a length read back may be off by
 // 1/64 CSS px.
@@ -44,7 +44,7 @@ function offPixel(cssLength, ratio) {
 // out: the largest scale up to 1:1 at which the stage fits the whole device pixels of the view.
 function fittingScale(g) {
   const room = (side) => Math.floor(side * g.ratio) / g.ratio;
-  return Math.min(1, room(g.view[0]) / kStage[0], room(g.view[1]) / kStage[1]);
+  return Math.min(1, room(g.view[0]) / kStage.width, room(g.view[1]) / kStage.height);
 }
 
 // out: what is wrong with the stage's size and place, as sentences; none when it fits.
@@ -53,8 +53,8 @@ export function fitProblems(g) {
   const [viewWidth, viewHeight] = g.view;
   const scale = fittingScale(g);
   const [left, top, width, height] = g.stage;
-  for (const [side, got, want] of [['width', width, kStage[0] * scale],
-    ['height', height, kStage[1] * scale]]) {
+  for (const [side, got, want] of [['width', width, kStage.width * scale],
+    ['height', height, kStage.height * scale]]) {
     if (Math.abs(got - want) * g.ratio > 1 + kTolerance) {
       problems.push(`the stage is ${got} px ${side}, not the ${want} px that fit`);
     }
@@ -99,7 +99,7 @@ export function crispness(g, screen) {
   // The pixels wholly inside the field: those at its edges show some of the ground too.
   for (let y = Math.ceil(kFieldTop * k); y + 1 <= kFieldBottom * k; ++y) {
     const rows = [row(y / k + epsilon), row((y + 1) / k - epsilon)];
-    for (let x = 0; x + 1 <= kStage[0] * k; ++x) {
+    for (let x = 0; x + 1 <= kStage.width * k; ++x) {
       const columns = [column(x / k + epsilon), column((x + 1) / k - epsilon)];
       const got = screen.rgb(stageX + x, stageY + y);
       let matches = false;

@@ -1,10 +1,33 @@
 // The game's page in a tab of the tests' browser, in any engine: opened at a size and a device
 // scale, in Chromium optionally in DevTools' virtual time, and read back as a player sees it: the
 // controls, the pixels, the field's colours.
+import assert from 'node:assert/strict';
+
+// The numbers the tests share with the game, each written once: the keys' codes as the game reads
+// them, the bits of the modifiers held, the stage's size at 1:1 and the field's rectangle on it, how far a finger goes on the
+// stage at 1:1 to swipe (four cells' pitch), and the cell the line starts from. The page is told
+// its own by the C++ side; open() holds them to these.
+export const kTab = 9;
+export const kEnter = 13;
+export const kShift = 16;
+export const kSpace = 32;
+export const kLeft = 37;
+export const kUp = 38;
+export const kRight = 39;
+export const kDown = 40;
+export const kA = 65;
+export const kModifierBits = { shift: 1, control: 2, alt: 4 };
+export const kStage = { width: 801, height: 537 };
+export const kField = { left: 0, top: 88, width: 801, height: 401 };
+export const kSwipeReach = 32;
+export const kStartCell = 2415;
 
 // The DOM key values of the keys the tests press, by the game's key codes.
-const kKeyNames = { 9: 'Tab', 13: 'Enter', 32: ' ', 37: 'ArrowLeft', 38: 'ArrowUp',
-  39: 'ArrowRight', 40: 'ArrowDown', 65: 'a', 16: 'Shift' };
+const kKeyNames = { [kTab]: 'Tab', [kEnter]: 'Enter', [kSpace]: ' ', [kLeft]: 'ArrowLeft',
+  [kUp]: 'ArrowUp', [kRight]: 'ArrowRight', [kDown]: 'ArrowDown', [kA]: 'a', [kShift]: 'Shift' };
+
+// Each arrow's direction on the screen, as x and y.
+const kArrowDirections = { [kLeft]: [-1, 0], [kUp]: [0, -1], [kRight]: [1, 0], [kDown]: [0, 1] };
 
 // A generous deadline for what the page shows, for a loaded machine with two cores.
 const kDeadline = 60_000;
@@ -17,12 +40,13 @@ function keyName(keyCode) {
 
 export const kLabels = ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2', 'Lblohje'];
 
-// The arrows' key codes, as the game reads them, and the cell the line starts from.
-export const kLeft = 37;
-export const kUp = 38;
-export const kRight = 39;
-export const kDown = 40;
-export const kStartCell = 2415;
+// In the page: whether the cell has the colour `hex` (six hex digits, "00ff00" green).
+export function cellIs(cell, hex) {
+  const c = Module.cellColours().slice(3 * cell, 3 * cell + 3);
+  return c.map((v) => v.toString(16).padStart(2, '0')).join('') === hex;
+}
+
+export const kGreen = '00ff00';
 
 export class GamePage {
   // in: an engine-neutral browser (browser.mjs); `virtualTime` true to run the page's clock only
@@ -47,17 +71,27 @@ export class GamePage {
       await game.waitFor(() => performance.getEntriesByName('grevo captions shown').length > 0);
     }
     await game.measureStage();
+    await game.assertNumbersShared();
     return game;
+  }
+
+  // The page's numbers, as the C++ side gave them, are the tests' own.
+  async assertNumbersShared() {
+    const numbers = await this.tab.evaluate(() => Module.stageNumbers());
+    const want = { size: [kStage.width, kStage.height],
+      keys: { arrows: { left: kLeft, up: kUp, right: kRight, down: kDown },
+        modifierBits: kModifierBits, swipeReach: kSwipeReach } };
+    assert.deepEqual(numbers, want, 'the page\'s numbers are the tests\'');
   }
 
   // Reads where the stage lies and how much it is scaled (1 at 1:1), in CSS pixels; again after
   // the window changed.
   async measureStage() {
-    this.stage = await this.tab.evaluate(() => {
+    this.stage = await this.tab.evaluate((width) => {
       const box = document.getElementById('stage').getBoundingClientRect();
       return { left: box.left, top: box.top, width: box.width, height: box.height,
-        scale: box.width / 801 };
-    });
+        scale: box.width / width };
+    }, kStage.width);
   }
 
   // out: the point of the page, in CSS pixels, at (x, y) of the stage at 1:1.
@@ -197,7 +231,7 @@ export class GamePage {
   // A finger put down at (x, y) of the stage at 1:1 and drawn `length` CSS pixels towards the
   // arrow key's direction in small moves, as a finger moves; `lift` false keeps it down.
   async swipe(keyCode, { x = 400, y = 300, length = 60, lift = true } = {}) {
-    const [dx, dy] = { 37: [-1, 0], 38: [0, -1], 39: [1, 0], 40: [0, 1] }[keyCode];
+    const [dx, dy] = kArrowDirections[keyCode];
     const from = this.at(x, y);
     await this.tab.touchStart(from.x, from.y);
     for (let moved = 5; moved <= length; moved += 5) {

@@ -7,7 +7,7 @@ import { execFile } from 'node:child_process';
 import { mkdir, readFile } from 'node:fs/promises';
 import { promisify } from 'node:util';
 import { openSite } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kField } from './gamepage.mjs';
 
 const run = promisify(execFile);
 
@@ -61,9 +61,9 @@ test('the scripted game looks the same on the desktop window and on the page', a
           `${what}: the cell colours differ, first ${firstDifference(wantCells, cells, 0, 3)}`);
         const field = await game.fieldPixels();
         const wantField = await readFile(`${work}/checkpoint-${checkpoint}.rgb`);
-        assert.deepEqual([field.width, field.height], [801, 401], `${what}: the field's size`);
+        assert.deepEqual([field.width, field.height], [kField.width, kField.height], `${what}: the field's size`);
         assert.ok(field.rgb.equals(wantField),
-          `${what}: the field pixels differ, first ${firstDifference(wantField, field.rgb, 801, 3)}`);
+          `${what}: the field pixels differ, first ${firstDifference(wantField, field.rgb, kField.width, 3)}`);
         ++checkpoint;
       } else {
         throw new Error(`not a step: ${step}`);

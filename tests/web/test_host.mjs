@@ -5,7 +5,7 @@
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kRight } from './gamepage.mjs';
 
 const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
@@ -36,7 +36,7 @@ test('under the strict policy the page plays with no console message, at the roo
     assert.equal(page.stage, 'fixed', `${under}: the stylesheet applies`);
     assert.equal(page.family, '"Grevo Labels", sans-serif', `${under}: the labels' face`);
     assert.deepEqual(page.face, ['loaded'], `${under}: the face loaded`);
-    await game.press(39);
+    await game.press(kRight);
     await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
     assert.deepEqual(await game.messages(), [], `${under}: console messages`);
     assert.deepEqual(await game.errors(), [], `${under}: page errors`);

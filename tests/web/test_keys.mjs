@@ -6,12 +6,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine, openSite } from './browser.mjs';
-import { GamePage, kLeft, kRight, kDown, kStartCell } from './gamepage.mjs';
-
-const kTab = 9;
-const kEnter = 13;
-const kShift = 16;
-const kSpace = 32;
+import { GamePage, cellIs, kDown, kEnter, kGreen, kLeft, kRight, kShift, kSpace, kStartCell,
+  kTab } from './gamepage.mjs';
 
 let site;
 
@@ -23,19 +19,14 @@ after(async () => {
   await site?.close();
 });
 
-function isGreen(cell) {
-  const c = Module.cellColours();
-  return c[3 * cell] === 0 && c[3 * cell + 1] === 255;
-}
-
 // Right starts the line, Down turns it: the cells after the start cell and below the head fill.
 async function assertArrowsSteer(game) {
   await game.press(kRight);
   assert.equal((await game.controls()).labels.Lblohje.shown, false, 'Right started the game');
-  await game.waitFor(isGreen, kStartCell + 2);
+  await game.waitFor(cellIs, kStartCell + 2, kGreen);
   await game.press(kDown);
   const head = await game.headRightOf(kStartCell);
-  await game.waitFor(isGreen, head + 200);
+  await game.waitFor(cellIs, head + 200, kGreen);
 }
 
 // Each takes the focus off the key surface, or the page off the screen, and gives it back.

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
-import { GamePage, kStartCell } from './gamepage.mjs';
+import { GamePage, kRight, kStartCell } from './gamepage.mjs';
 
 const kMostApart = 2;
 
@@ -29,7 +29,7 @@ test('every screenshot of a straight run shows the line where the score says it 
       const { labels, button } = await game.controls();
       return { value: labels.Lblscore2.shown ? Number(labels.Lblscore2.text) : 0, crashed: button };
     };
-    await game.press(39);
+    await game.press(kRight);
     const seen = [];
     for (let shot = 0; shot < 1000; ++shot) {
       const before = await score();

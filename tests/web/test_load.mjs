@@ -1,4 +1,4 @@
-// The page opens as the window does: the stage of 801 × 537 px on black in the middle of the
+// The page opens as the window does: the stage at its size at 1:1 on black in the middle of the
 // browser window, every control at its rectangle with its caption, colour and visibility, the
 // field with its green ring and higher cells over lower ones, the message over the field, the
 // key surface holding the focus, the title "Grevo" and the game's icon; the labels' face, the
@@ -12,7 +12,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { decodePng, kEngine, openSite } from './browser.mjs';
 import { kFacePath, missingCharacters, noInstalledFace, readFace } from './face.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kField, kRight, kStage } from './gamepage.mjs';
 
 const kRepository = new URL('../../', import.meta.url);
 // WebKitWebDriver returns from a navigation only once the page has loaded: a page whose files
@@ -63,10 +63,10 @@ test('the stage is centred, black, and holds every control at its rectangle', as
       controls,
     };
   });
-  assert.deepEqual(layout.stage, [100, 84, 801, 537]);
+  assert.deepEqual(layout.stage, [100, 84, kStage.width, kStage.height]);
   assert.equal(layout.background, 'rgb(0, 0, 0)');
   const expected = {
-    lbl1: [[0, 88, 801, 401], true],
+    lbl1: [[kField.left, kField.top, kField.width, kField.height], true],
     Lblotsikko: [[272, 0, 241, 73], true],
     Lblcopy: [[16, 504, 153, 25], true],
     Lblwritten: [[536, 504, 257, 25], true],
@@ -313,7 +313,7 @@ test('opened as a file, with no server, the page draws the field in its face and
       ['loaded'], 'the labels\' face');
     const cells = Buffer.from(await local.cells(), 'hex');
     assert.deepEqual([...cells.subarray(0, 3)], green, 'the ring is drawn');
-    await local.press(39);
+    await local.press(kRight);
     await local.waitFor(() => !document.getElementById('Lblscore1').hidden);
     assert.deepEqual(await local.errors(), []);
     assert.deepEqual(await local.messages(), []);

@@ -7,7 +7,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
-import { GamePage, kLeft, kUp, kRight, kDown, kStartCell } from './gamepage.mjs';
+import { GamePage, cellIs, kA, kDown, kGreen, kLeft, kRight, kShift, kSpace, kStartCell, kUp }
+  from './gamepage.mjs';
 import { fitProblems, pageGeometry } from './crisp.mjs';
 
 let site;
@@ -22,12 +23,6 @@ after(async () => {
   await site?.close();
 });
 
-// In the page: the colour of a cell as six hex digits.
-function cellIs(cell, hex) {
-  const c = Module.cellColours().slice(3 * cell, 3 * cell + 3);
-  return c.map((v) => v.toString(16).padStart(2, '0')).join('') === hex;
-}
-
 function countOf(cells, hex) {
   let n = 0;
   for (let i = 0; i < cells.length; i += 6) if (cells.slice(i, i + 6) === hex) ++n;
@@ -41,7 +36,7 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
 
   // Hidden, "Continue" takes no click.
   await game.clickContinue();
-  for (const key of [65, 32, 16]) {
+  for (const key of [kA, kSpace, kShift]) {
     await game.press(key);
   }
   assert.deepEqual(await game.controls(), atLoad.controls, 'nothing changed on screen');
@@ -52,7 +47,7 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   let controls = await game.controls();
   assert.equal(controls.labels.Lblohje.shown, false, 'the first arrow hides the message');
   await game.release(kRight);
-  await game.waitFor(cellIs, kStartCell + 3, '00ff00');
+  await game.waitFor(cellIs, kStartCell + 3, kGreen);
   controls = await game.controls();
   for (const id of ['Lblscore1', 'Lblscore2', 'Lbllevel1', 'Lbllevel2']) {
     assert.equal(controls.labels[id].shown, true, `${id} shows in play`);
@@ -62,13 +57,13 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   await game.press(kDown);
   // Down turns the line: the cell below the head at the key fills.
   const head = await game.headRightOf(kStartCell);
-  await game.waitFor(cellIs, head + 200, '00ff00');
+  await game.waitFor(cellIs, head + 200, kGreen);
 
   // Up runs back into the trail: the crash.
   await game.press(kUp);
   await game.waitFor(() => !document.getElementById('Cmd1').hidden);
   const wreck = await game.cells();
-  assert.equal(countOf(wreck, '00ff00'), 0, 'no green cell is left');
+  assert.equal(countOf(wreck, kGreen), 0, 'no green cell is left');
   assert.ok(countOf(wreck, 'ff0000') >= 296 + 5, 'the ring and the trail are red');
   controls = await game.controls();
   assert.equal(controls.labels.Lblscore1.shown, true, 'the score stays in view');
@@ -87,12 +82,12 @@ test('one session: keys that do not steer, start, steering, crash, "Continue", n
   assert.equal(controls.labels.Lblscore1.shown, false);
   assert.equal(controls.focus, 'Pic1', 'the key surface has the focus back');
   const cleared = await game.cells();
-  assert.equal(countOf(cleared, '00ff00'), 296, 'the field is back to its ring');
+  assert.equal(countOf(cleared, kGreen), 296, 'the field is back to its ring');
   assert.equal(countOf(cleared, 'ff0000'), 0);
 
   // No click since "Continue": an arrow starts the next game.
   await game.press(kDown);
-  await game.waitFor(cellIs, kStartCell + 200, '00ff00');
+  await game.waitFor(cellIs, kStartCell + 200, kGreen);
   assert.equal((await game.controls()).labels.Lblohje.shown, false);
   assert.deepEqual(await game.errors(), []);
 });

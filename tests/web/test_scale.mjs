@@ -8,7 +8,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine, openSite, scaleAvailable } from './browser.mjs';
-import { GamePage } from './gamepage.mjs';
+import { GamePage, kLeft, kRight } from './gamepage.mjs';
 import { assertFitsCrisp } from './crisp.mjs';
 
 // A browser window whose middle falls between two pixels: the stage must still sit on whole
@@ -27,9 +27,9 @@ after(async () => {
 
 // Three cells to the right, then back into the trail: a red wreck inside the field.
 async function crash(game) {
-  await game.press(39);
+  await game.press(kRight);
   await game.waitFor(() => Module.cellColours()[3 * 2418 + 1] === 255);
-  await game.press(37);
+  await game.press(kLeft);
   await game.waitFor(() => !document.getElementById('Cmd1').hidden);
 }
 

@@ -7,9 +7,9 @@ import { test, afterEach } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { readFace, missingCharacters } from './face.mjs';
-import { GamePage, kStartCell } from './gamepage.mjs';
+import { GamePage, kDown, kLeft, kRight, kStartCell, kUp } from './gamepage.mjs';
 
-const kSteps = [[39, 1], [40, 100], [37, -1], [38, -100]];  // key code, index step
+const kSteps = [[kRight, 1], [kDown, 100], [kLeft, -1], [kUp, -100]];  // key code, index step
 
 let site;
 
@@ -47,14 +47,14 @@ function room(cells, from, limit) {
 
 test('a key held down with auto-repeat every 16 ms never holds the tick back', async () => {
   const game = await open({ virtualTime: true });
-  await game.press(39);
+  await game.press(kRight);
   const start = await game.now();
   await game.advanceTo(start + 125);
   const before = await score(game);
-  await game.press(40);
+  await game.press(kDown);
   for (let repeat = 1; repeat <= 62; ++repeat) {
     await game.advance(16);
-    await game.press(40, { repeat: true });
+    await game.press(kDown, { repeat: true });
   }
   await game.advanceTo(start + 1125);
   assert.equal(await score(game) - before, 20, 'twenty ticks in the second the key was held');
@@ -70,7 +70,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   let direction = 0;
   // The same wait before the first key every run, so the same obstacles come.
   await game.advanceTo(await game.startTime() + 1002);
-  await game.press(39);
+  await game.press(kRight);
   const start = await game.now();
   for (let advance = 1; advance <= 1000; ++advance) {
     const cells = await game.evaluate(() => Module.cellColours());
@@ -107,7 +107,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   assert.equal(green, 296, 'the field is cleared to its ring');
 
   // Keys during the pause do nothing, also once it is over.
-  for (const key of [40, 38, 37]) await game.press(key);
+  for (const key of [kDown, kUp, kLeft]) await game.press(key);
   await game.advanceTo(levelEnd + 1990);
   controls = await game.controls();
   assert.equal(controls.labels.Lblohje.text, 'Wait for a moment!', 'still paused at 1990 ms');
@@ -125,7 +125,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
   assert.deepEqual(await game.controls(), waiting.controls);
   assert.equal(await game.cells(), waiting.cells);
 
-  await game.press(40);
+  await game.press(kDown);
   const resumed = await game.now();
   await game.advanceTo(resumed + 75);
   const cells = Buffer.from(await game.cells(), 'hex');
@@ -136,7 +136,7 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
 
 test('after the page was held up for two seconds, the missed ticks are not made up', async () => {
   const game = await open();
-  await game.press(39);
+  await game.press(kRight);
   await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
   // Two seconds owe forty ticks. The overdue tick comes first once the page is free again, then
   // the next a whole interval later, so two hops through the event loop see at most one.

@@ -9,7 +9,8 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine, openSite, touchAvailable } from './browser.mjs';
 import { missingCharacters, readFace } from './face.mjs';
-import { GamePage, kLeft, kUp, kRight, kDown, kStartCell } from './gamepage.mjs';
+import { GamePage, cellIs, kDown, kGreen, kLeft, kRight, kStage, kStartCell, kUp }
+  from './gamepage.mjs';
 import { assertFitsCrisp, fitProblems, pageGeometry } from './crisp.mjs';
 
 let site;
@@ -21,12 +22,6 @@ before(async () => {
 after(async () => {
   await site?.close();
 });
-
-// In the page: whether the cell is green.
-function isGreen(cell) {
-  const c = Module.cellColours();
-  return c[3 * cell] === 0 && c[3 * cell + 1] === 255;
-}
 
 // A tap that comes while the browser still carries the last swipe on (its fling) only stops that,
 // as on a real phone: the player taps again.
@@ -61,13 +56,13 @@ for (const { name, ...screen } of kPhones) {
       assert.deepEqual(geometry.view, [screen.width, screen.height],
         'the page is laid out for the phone\'s width');
       assert.deepEqual(fitProblems(geometry), []);
-      const looks = await phone.evaluate(() => {
+      const looks = await phone.evaluate((stageWidth) => {
         const stage = document.getElementById('stage').getBoundingClientRect();
         const hint = document.getElementById('hint');
         const box = hint?.getBoundingClientRect();
         const label = getComputedStyle(document.getElementById('Lblohje'));
         return {
-          scale: stage.width / 801,
+          scale: stage.width / stageWidth,
           message: [parseFloat(label.fontSize), label.fontFamily, label.fontStyle],
           hint: hint && { text: hint.textContent, shown: !hint.hidden,
             overStage: box.left < stage.right && box.right > stage.left &&
@@ -75,7 +70,7 @@ for (const { name, ...screen } of kPhones) {
             inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth &&
               box.bottom <= innerHeight },
         };
-      });
+      }, kStage.width);
       assert.ok(Math.abs(looks.message[0] - 19 * looks.scale) < 0.01,
         `the message's ${looks.message[0]} px scale with the stage (${looks.scale})`);
       assert.deepEqual(looks.message.slice(1), ['"Grevo Labels", sans-serif', 'italic'],
@@ -99,12 +94,12 @@ for (const { name, ...screen } of kPhones) {
       await phone.swipe(kRight, { lift: false });
       await phone.waitFor(() => document.getElementById('Lblohje').hidden);
       await phone.tab.touchEnd();
-      await phone.waitFor(isGreen, kStartCell + 3);
+      await phone.waitFor(cellIs, kStartCell + 3, kGreen);
 
       // Down, then up into the trail: the crash.
       await phone.swipe(kDown, { x: 600, y: 150 });
       const head = await phone.headRightOf(kStartCell);
-      await phone.waitFor(isGreen, head + 200);
+      await phone.waitFor(cellIs, head + 200, kGreen);
       await phone.swipe(kUp, { x: 100, y: 450 });
       await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
       await assertFitsCrisp(phone);
@@ -124,7 +119,7 @@ for (const { name, ...screen } of kPhones) {
       assert.equal(controls.labels.Lblohje.shown, true);
 
       await phone.swipe(kLeft);
-      await phone.waitFor(isGreen, kStartCell - 1);
+      await phone.waitFor(cellIs, kStartCell - 1, kGreen);
       assert.deepEqual(await phone.evaluate(untouched),
         { scroll: [0, 0], zoom: 1, selected: '' });
       assert.deepEqual(await phone.errors(), []);
@@ -140,13 +135,13 @@ test('a swipe round a corner steers twice without the finger lifting', { skip },
     { ...kPhones[0], touch: true });
   try {
     await phone.swipe(kRight, { lift: false });
-    await phone.waitFor(isGreen, kStartCell + 2);
+    await phone.waitFor(cellIs, kStartCell + 2, kGreen);
     const at = phone.at(400, 300);
     for (let moved = 5; moved <= 60; moved += 5) {
       await phone.tab.touchMove(at.x + 60, at.y + moved);
     }
     const head = await phone.headRightOf(kStartCell);
-    await phone.waitFor(isGreen, head + 100);
+    await phone.waitFor(cellIs, head + 100, kGreen);
     await phone.tab.touchEnd();
     assert.deepEqual(await phone.errors(), []);
   } finally {
@@ -160,17 +155,17 @@ test('turning a phone from landscape to portrait and back refits the stage', { s
   const phone = await GamePage.open(site.browser, site.server.url, { ...landscape, touch: true });
   try {
     await phone.swipe(kRight);
-    await phone.waitFor(isGreen, kStartCell + 3);
+    await phone.waitFor(cellIs, kStartCell + 3, kGreen);
     await phone.swipe(kLeft);
     await phone.waitFor(() => !document.getElementById('Cmd1').hidden);
     for (const [width, height] of [[landscape.height, landscape.width],
       [landscape.width, landscape.height]]) {
       await phone.tab.setViewport({ width, height, scale: landscape.scale, touch: true });
-      await phone.waitForRedrawn((w) => {
+      await phone.waitForRedrawn((w, size) => {
         const stage = document.getElementById('stage').getBoundingClientRect();
         return innerWidth === w && stage.right <= innerWidth && stage.bottom <= innerHeight &&
-          Math.abs(stage.width - Math.min(innerWidth, innerHeight * 801 / 537)) < 1;
-      }, width);
+          Math.abs(stage.width - Math.min(innerWidth, innerHeight * size.width / size.height)) < 1;
+      }, width, kStage);
       await assertFitsCrisp(phone);
     }
     assert.deepEqual(await phone.errors(), []);
@@ -187,11 +182,11 @@ test('on a large touch screen long swipes play a session and a tap starts again'
     assert.equal(game.stage.scale, 1);
     const swipe = (keyCode) => game.swipe(keyCode, { x: 400, y: 288, length: 120 });
     await swipe(kRight);
-    await game.waitFor(isGreen, kStartCell + 1);
+    await game.waitFor(cellIs, kStartCell + 1, kGreen);
     assert.equal((await game.controls()).labels.Lblohje.shown, false, 'the swipe hid the message');
     await swipe(kDown);
     const head = await game.headRightOf(kStartCell);
-    await game.waitFor(isGreen, head + 100);
+    await game.waitFor(cellIs, head + 100, kGreen);
     await swipe(kUp);
     await game.waitFor(() => !document.getElementById('Cmd1').hidden);
     await tapContinue(game);
@@ -199,7 +194,7 @@ test('on a large touch screen long swipes play a session and a tap starts again'
     assert.equal(controls.button, false, 'the tap clicked "Continue"');
     assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
     await swipe(kDown);
-    await game.waitFor(isGreen, kStartCell + 100);
+    await game.waitFor(cellIs, kStartCell + 100, kGreen);
     assert.deepEqual(await game.errors(), []);
   } finally {
     await game.close();

@@ -12,18 +12,19 @@
 import { mkdir, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { launch, openSite, serve } from '../../tests/web/browser.mjs';
-import { GamePage, kStartCell } from '../../tests/web/gamepage.mjs';
+import { GamePage, kDown, kLeft, kRight, kStage, kStartCell, kUp }
+  from '../../tests/web/gamepage.mjs';
 
 // Key code and index step of each direction, clockwise from right.
-const kRight = [39, 1];
-const kDown = [40, 100];
-const kLeft = [37, -1];
-const kUp = [38, -100];
-const kClockwise = [kRight, kDown, kLeft, kUp];
+const kToRight = [kRight, 1];
+const kToDown = [kDown, 100];
+const kToLeft = [kLeft, -1];
+const kToUp = [kUp, -100];
+const kClockwise = [kToRight, kToDown, kToLeft, kToUp];
 
 // A way round the field from the start cell that leaves the middle open: [direction, advances].
-const kWay = [[kRight, 60], [kUp, 14], [kLeft, 65], [kDown, 32],
-  [kRight, 75], [kUp, 28], [kLeft, 6], [kDown, 14]];
+const kWay = [[kToRight, 60], [kToUp, 14], [kToLeft, 65], [kToDown, 32],
+  [kToRight, 75], [kToUp, 28], [kToLeft, 6], [kToDown, 14]];
 
 const [site, out] = process.argv.slice(2);
 if (!site || !out) {
@@ -73,7 +74,7 @@ try {
   await mkdir(out, { recursive: true });
   const tab = await play(served.browser, served.server.url, {});
   await writeFile(path.join(out, 'screenshot-web.png'), await tab.page.screenshot({
-    clip: { x: tab.stage.left, y: tab.stage.top, width: 801, height: 537 },
+    clip: { x: tab.stage.left, y: tab.stage.top, width: kStage.width, height: kStage.height },
   }));
   const phone = await play(served.browser, served.server.url,
     { width: 844, height: 390, scale: 2, touch: true });

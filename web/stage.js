@@ -1,0 +1,374 @@
+// The stage of the browser front end: the controls as elements and the field as one canvas, fitted
+// to the browser window at the stage's scale; the drawing of the field; keys and swipes. It
+// decides nothing: the WebAssembly side says what to show and gets the keys and clicks.
+mergeInto(LibraryManager.library, {
+  $stage: {
+    // The element that holds the controls, and the stage's size at 1:1.
+    element: null,
+    size: [0, 0],
+    // The controls by number, with their rectangles on the stage at 1:1 and their fonts' sizes.
+    controls: [],
+    rects: [],
+    fonts: [],
+    // The field: its canvas, its rectangle on the stage, and what paints it all again.
+    canvas: null,
+    context: null,
+    field: null,
+    repaint: null,
+    fillStyle: '',
+    // The fit last made (fitStage()) and the canvas's box in it (fitCanvas()), and what the field
+    // was last painted for.
+    fit: { scale: 1, corner: [0, 0], width: 0, height: 0 },
+    canvasCorner: [0, 0],
+    painted: '',
+    // On a touch screen, the line that says how to steer.
+    hint: null,
+
+    // Fitting: pure arithmetic of sizes in device pixels, which the placing below applies.
+
+    // out: the stage at 1:1 where it fits the room, else at the largest scale that fits; centred
+    // in the room whose corner is at `offset` (CSS pixels), its corner on a whole device pixel.
+    // `scale` is device pixels per pixel of the layout.
+    fitStage: function (size, roomWidth, roomHeight, offset, ratio) {
+      var scale = Math.min(ratio, roomWidth / size[0], roomHeight / size[1]);
+      var width = Math.round(size[0] * scale);
+      var height = Math.round(size[1] * scale);
+      return {
+        scale: scale,
+        corner: [Math.ceil(offset[0] * ratio) + Math.floor((roomWidth - width) / 2),
+                 Math.ceil(offset[1] * ratio) + Math.floor((roomHeight - height) / 2)],
+        width: width,
+        height: height,
+      };
+    },
+
+    // out: the fewest CSS pixels that make a whole number of device pixels (4 at 1.25, 3 at 2/3).
+    pixelStep: function (ratio) {
+      var step = 1;
+      while (step < 100 && Math.abs(step * ratio - Math.round(step * ratio)) > 1e-5) ++step;
+      return step;
+    },
+
+    // The canvas's box lies on whole device pixels that are also whole CSS pixels of the page, as
+    // some engines place a canvas on whole CSS pixels and only then scale it to the device: off
+    // them, the cells would be resampled and blurred. So the box reaches from such a pixel at or
+    // before the field's corner to one at or after its far corner, over the black ground there.
+    // out: the box from the stage's corner, in device pixels.
+    fitCanvas: function (fit, field, ratio) {
+      var step = stage.pixelStep(ratio) * ratio;
+      var near = function (start, at) {
+        return Math.round(Math.floor((start + Math.round(at * fit.scale)) / step) * step);
+      };
+      var far = function (start, at) {
+        return Math.round(Math.ceil((start + Math.round(at * fit.scale)) / step) * step);
+      };
+      var left = near(fit.corner[0], field[0]);
+      var top = near(fit.corner[1], field[1]);
+      return {
+        left: left - fit.corner[0],
+        top: top - fit.corner[1],
+        width: far(fit.corner[0], field[0] + field[2]) - left,
+        height: far(fit.corner[1], field[1] + field[3]) - top,
+      };
+    },
+
+    // On a touch screen a line outside the stage says how to steer: in the wider of the bands
+    // that the stage leaves free in the room, below it or to its right, and only where there is
+    // room for it. out: its box in device pixels of the page, and whether it is shown.
+    fitHint: function (fit, roomWidth, roomHeight, ratio) {
+      var freeWidth = roomWidth - fit.width;
+      var freeHeight = roomHeight - fit.height;
+      var below = freeHeight >= freeWidth;
+      var band = Math.floor((below ? freeHeight : freeWidth) / 2);
+      return {
+        left: fit.corner[0] + (below ? 0 : fit.width),
+        top: fit.corner[1] + (below ? fit.height : 0),
+        width: below ? fit.width : band,
+        height: below ? band : fit.height,
+        shown: band / ratio >= 48,
+      };
+    },
+
+    // Placing: the fits applied to the elements.
+
+    // out: a CSS length of a whole number of device pixels.
+    cssLength: function (devicePixels) {
+      return devicePixels / window.devicePixelRatio + 'px';
+    },
+
+    placeBox: function (element, left, top, width, height) {
+      element.style.left = stage.cssLength(left);
+      element.style.top = stage.cssLength(top);
+      element.style.width = stage.cssLength(width);
+      element.style.height = stage.cssLength(height);
+    },
+
+    // Sets a control's box from its rectangle on the stage: every edge on the device pixel nearest
+    // to where the scaled layout puts it, the font scaled alike.
+    position: function (index) {
+      var element = stage.controls[index];
+      var r = stage.rects[index];
+      var scale = stage.fit.scale;
+      if (element === stage.canvas) return;
+      var left = Math.round(r[0] * scale);
+      var top = Math.round(r[1] * scale);
+      if (element.tagName === 'BUTTON') {
+        // The browser's own button, its border and its font, shrunk as a whole: at a smaller font
+        // alone its border would leave the caption no room.
+        element.style.left = stage.cssLength(left);
+        element.style.top = stage.cssLength(top);
+        element.style.width = r[2] + 'px';
+        element.style.height = r[3] + 'px';
+        element.style.transform = 'scale(' + scale / window.devicePixelRatio + ')';
+        return;
+      }
+      stage.placeBox(element, left, top, Math.round((r[0] + r[2]) * scale) - left,
+                     Math.round((r[1] + r[3]) * scale) - top);
+      if (stage.fonts[index]) {
+        element.style.fontSize = stage.fonts[index] * scale / window.devicePixelRatio + 'px';
+      }
+    },
+
+    // Fits the stage to the visible part of the browser window, and everything on it.
+    refit: function () {
+      var ratio = window.devicePixelRatio;
+      var view = window.visualViewport;
+      var roomWidth = Math.floor((view ? view.width : window.innerWidth) * ratio);
+      var roomHeight = Math.floor((view ? view.height : window.innerHeight) * ratio);
+      var offset = view ? [view.offsetLeft, view.offsetTop] : [0, 0];
+      var fit = stage.fitStage(stage.size, roomWidth, roomHeight, offset, ratio);
+      stage.fit = fit;
+      stage.placeBox(stage.element, fit.corner[0], fit.corner[1], fit.width, fit.height);
+      for (var i = 0; i < stage.controls.length; ++i) stage.position(i);
+      if (stage.canvas) stage.placeCanvas();
+      if (stage.hint) {
+        var hint = stage.fitHint(fit, roomWidth, roomHeight, ratio);
+        stage.placeBox(stage.hint, hint.left, hint.top, hint.width, hint.height);
+        stage.hint.hidden = !hint.shown;
+      }
+    },
+
+    // The canvas's backing store has the device pixels of its box one to one, and the field is
+    // painted anew whenever they move; the cells are drawn into it where the scaled layout puts
+    // them.
+    placeCanvas: function () {
+      var box = stage.fitCanvas(stage.fit, stage.field, window.devicePixelRatio);
+      stage.canvasCorner = [box.left, box.top];
+      stage.placeBox(stage.canvas, box.left, box.top, box.width, box.height);
+      var painted = [stage.fit.scale, stage.canvasCorner, box.width, box.height].join(' ');
+      if (painted === stage.painted) return;
+      stage.painted = painted;
+      stage.canvas.width = box.width;
+      stage.canvas.height = box.height;
+      stage.fillStyle = '';
+      stage.repaint();
+    },
+
+    // Refits whenever the room or the ratio of device to CSS pixels changes. A window moved to a
+    // screen of another density changes the ratio without a resize: only the media query on the
+    // resolution tells of it, once per ratio.
+    refitOnChanges: function () {
+      window.addEventListener('resize', stage.refit);
+      if (window.visualViewport) window.visualViewport.addEventListener('resize', stage.refit);
+      if (screen.orientation) screen.orientation.addEventListener('change', stage.refit);
+      var watchRatio = function () {
+        matchMedia('(resolution: ' + window.devicePixelRatio + 'dppx)').addEventListener(
+          'change', function () {
+            stage.refit();
+            watchRatio();
+          }, { once: true });
+      };
+      watchRatio();
+    },
+
+    place: function (element, left, top, width, height, fontPixels) {
+      stage.element.appendChild(element);
+      stage.controls.push(element);
+      stage.rects.push([left, top, width, height]);
+      stage.fonts.push(fontPixels);
+      stage.position(stage.controls.length - 1);
+      return stage.controls.length - 1;
+    },
+
+    // Input.
+
+    // What the C++ side names for the keys: the arrows' codes, the modifiers' bits, and how far a
+    // finger goes on the stage at 1:1 before it swipes.
+    keys: null,
+
+    // out: a key press's modifiers as the game reads them.
+    modifiersOf: function (event) {
+      var bits = stage.keys.modifierBits;
+      return (event.shiftKey ? bits.shift : 0) | (event.ctrlKey ? bits.control : 0) |
+             (event.altKey ? bits.alt : 0);
+    },
+
+    // A swipe steers as an arrow key does. It counts as soon as the finger has gone far enough,
+    // before it lifts, so that a quick flick turns in time; a finger that goes on round a corner
+    // swipes again from where the last swipe counted. The reach scales with the stage. A mouse
+    // does not swipe, and browsers make no click of a finger that moved, so a swipe that ends on
+    // "Continue" does not click it.
+    steerBySwipes: function (keyDown) {
+      var arrows = stage.keys.arrows;
+      var from = null;
+      document.addEventListener('pointerdown', function (event) {
+        if (event.pointerType === 'mouse') return;
+        from = { id: event.pointerId, x: event.clientX, y: event.clientY };
+      });
+      document.addEventListener('pointermove', function (event) {
+        if (!from || event.pointerId !== from.id) return;
+        var dx = event.clientX - from.x;
+        var dy = event.clientY - from.y;
+        var reach = stage.keys.swipeReach * stage.fit.scale / window.devicePixelRatio;
+        if (Math.max(Math.abs(dx), Math.abs(dy)) < reach) return;
+        if (Math.abs(dx) > Math.abs(dy)) keyDown(dx > 0 ? arrows.right : arrows.left, 0);
+        else keyDown(dy > 0 ? arrows.down : arrows.up, 0);
+        from.x = event.clientX;
+        from.y = event.clientY;
+      });
+      var end = function (event) {
+        if (from && event.pointerId === from.id) from = null;
+      };
+      document.addEventListener('pointerup', end);
+      document.addEventListener('pointercancel', end);
+    },
+  },
+
+  grevo_page_make_stage__deps: ['$stage'],
+  grevo_page_make_stage: function (width, height) {
+    // The moment the controls exist and Tmr1 starts counting, for the tests and the benchmark.
+    performance.mark('grevo started');
+    document.getElementById('sign').hidden = true;
+    stage.element = document.getElementById('stage');
+    // The field does not wait for the labels' face, but the captions do: they show once it is
+    // there, or in another face once it has failed, never in another one first.
+    stage.element.classList.add('face-pending');
+    document.fonts.load('italic 900 16px "Grevo Labels"').finally(function () {
+      stage.element.classList.remove('face-pending');
+      performance.mark('grevo captions shown');
+    });
+    stage.size = [width, height];
+    // The numbers the C++ side gave the stage, for the tests to hold their own against.
+    Module['stageNumbers'] = function () {
+      return { size: stage.size, keys: stage.keys };
+    };
+    if (matchMedia('(pointer: coarse)').matches) {
+      stage.hint = document.createElement('p');
+      stage.hint.id = 'hint';
+      // In the labels' face, which holds these characters too (captions.cpp).
+      stage.hint.textContent = 'Swipe to steer';
+      document.body.appendChild(stage.hint);
+    }
+    stage.refit();
+    stage.refitOnChanges();
+    // As on the desktop, a click on the ground or a label leaves the focus where it is; only the
+    // button takes it.
+    document.addEventListener('mousedown', function (event) {
+      if (event.target.tagName !== 'BUTTON') event.preventDefault();
+    });
+    // The arrows steer; they never scroll the page, whatever has the focus.
+    window.addEventListener('keydown', function (event) {
+      if (event.key.startsWith('Arrow')) event.preventDefault();
+    });
+  },
+
+  grevo_page_make_field__deps: ['$stage', 'grevo_repaint_field', 'grevo_cell_colours'],
+  grevo_page_make_field: function (left, top, width, height, cellCount, toolkit) {
+    var canvas = document.createElement('canvas');
+    canvas.id = 'lbl1';
+    stage.canvas = canvas;
+    stage.context = canvas.getContext('2d', { alpha: false });
+    stage.field = [left, top, width, height];
+    stage.repaint = function () {
+      _grevo_repaint_field(toolkit);
+    };
+    stage.place(canvas, left, top, width, height, 0);
+    stage.placeCanvas();
+    performance.mark('grevo field drawn');
+    // The colours the field holds, as the game reads them back: red, green, blue per cell.
+    Module['cellColours'] = function () {
+      var colours = _grevo_cell_colours(toolkit);
+      return Array.from(HEAPU8.subarray(colours, colours + 3 * cellCount));
+    };
+  },
+
+  // The rectangle's edges go to the device pixels nearest to the scaled layout's, measured from
+  // the stage's corner as every control's edges are.
+  grevo_page_fill__deps: ['$stage'],
+  grevo_page_fill: function (left, top, width, height, red, green, blue) {
+    var style = 'rgb(' + red + ',' + green + ',' + blue + ')';
+    if (style !== stage.fillStyle) {
+      stage.context.fillStyle = style;
+      stage.fillStyle = style;
+    }
+    var f = stage.field;
+    var scale = stage.fit.scale;
+    var x = Math.round((f[0] + left) * scale);
+    var y = Math.round((f[1] + top) * scale);
+    stage.context.fillRect(x - stage.canvasCorner[0], y - stage.canvasCorner[1],
+                           Math.round((f[0] + left + width) * scale) - x,
+                           Math.round((f[1] + top + height) * scale) - y);
+  },
+
+  grevo_page_make_label__deps: ['$stage'],
+  grevo_page_make_label: function (name, left, top, width, height, red, green, blue, fontPixels,
+                                   centred, shown) {
+    var label = document.createElement('div');
+    label.id = UTF8ToString(name);
+    label.className = 'label';
+    label.style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
+    label.style.textAlign = centred ? 'center' : 'left';
+    label.hidden = !shown;
+    return stage.place(label, left, top, width, height, fontPixels);
+  },
+
+  grevo_page_set_text__deps: ['$stage'],
+  grevo_page_set_text: function (control, text, length) {
+    stage.controls[control].textContent = UTF8ToString(text, length);
+  },
+
+  grevo_page_set_shown__deps: ['$stage'],
+  grevo_page_set_shown: function (control, shown) {
+    stage.controls[control].hidden = !shown;
+  },
+
+  grevo_page_make_button__deps: ['$stage', 'grevo_continue_clicked'],
+  grevo_page_make_button: function (name, left, top, width, height, caption, toolkit) {
+    var button = document.createElement('button');
+    button.id = UTF8ToString(name);
+    button.textContent = UTF8ToString(caption);
+    button.hidden = true;
+    button.addEventListener('click', function () {
+      _grevo_continue_clicked(toolkit);
+    });
+    return stage.place(button, left, top, width, height, 0);
+  },
+
+  // Keys are taken from the whole page, so that they reach the game whatever has the focus:
+  // the body after Tab, or the ground after a click. Swipes come the same way.
+  grevo_page_make_key_surface__deps: ['$stage', 'grevo_key_down'],
+  grevo_page_make_key_surface: function (name, left, top, width, height, keyLeft, keyUp,
+                                         keyRight, keyDown, swipeReach, shiftBit, controlBit,
+                                         altBit, toolkit) {
+    stage.keys = {
+      arrows: { left: keyLeft, up: keyUp, right: keyRight, down: keyDown },
+      modifierBits: { shift: shiftBit, control: controlBit, alt: altBit },
+      swipeReach: swipeReach,
+    };
+    var surface = document.createElement('div');
+    surface.id = UTF8ToString(name);
+    surface.tabIndex = 0;
+    window.addEventListener('keydown', function (event) {
+      _grevo_key_down(toolkit, event.keyCode, stage.modifiersOf(event));
+    });
+    stage.steerBySwipes(function (keyCode, modifiers) {
+      _grevo_key_down(toolkit, keyCode, modifiers);
+    });
+    return stage.place(surface, left, top, width, height, 0);
+  },
+
+  grevo_page_focus__deps: ['$stage'],
+  grevo_page_focus: function (control) {
+    stage.controls[control].focus({ preventScroll: true });
+  },
+});
