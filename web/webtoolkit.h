@@ -9,6 +9,7 @@
 #include "dispatcher.h"
 #include "game.h"
 #include "idletimer.h"
+#include "padmapping.h"
 #include "playfield.h"
 #include "toolkit.h"
 #include "webtimer.h"
@@ -40,6 +41,10 @@ class WebToolkit final : public Toolkit {
     void keyDown(int keyCode, int modifiers);
     void continueClicked();
     void repaintField() const;
+    // A pad's sample in the browser's standard layout: `buttons` bit i set while button i is
+    // pressed, its axes 0 and 1. `pad` is the pad's index for as long as it is connected.
+    void padSampled(int pad, unsigned buttons, double axis0, double axis1);
+    void padGone(int pad);
 
     const std::array<CellColour, kCellCount>& cells() const { return cells_; }
 
@@ -59,6 +64,9 @@ class WebToolkit final : public Toolkit {
     WebTimer tmr2_;
     WebTimer tmr3_;
     std::optional<Dispatcher> events_;
+    // The pads' held directions, and whether "Continue" is shown to take a pad's button.
+    input::PadSet pads_;
+    bool buttonShown_ = false;
 };
 
 }  // namespace grevo
