@@ -288,13 +288,9 @@ mergeInto(LibraryManager.library, {
         stage.pads.delete(event.gamepad.index);
         gone(event.gamepad.index);
       });
+      // A frame asked for before the page was hidden asks for no other while it is.
       document.addEventListener('visibilitychange', function () {
-        if (!document.hidden) {
-          stage.samplePadsNext(sampled);
-        } else if (stage.padFrame) {
-          cancelAnimationFrame(stage.padFrame);
-          stage.padFrame = 0;
-        }
+        stage.samplePadsNext(sampled);
       });
     },
   },

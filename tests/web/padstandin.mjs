@@ -1,7 +1,8 @@
 // What the pads' tests put into the page before its own scripts: gamepads that the test connects,
 // moves and disconnects in place of navigator.getGamepads(), and the page's clock, which the test
 // holds once the page has loaded and then runs by hand (timeouts and animation frames alike), so
-// that a level plays the same way in every engine and on a loaded machine.
+// that a level plays the same way in every engine and on a loaded machine; and whether the page
+// is hidden.
 
 // Runs in the page, as the first script of its head. `window.padStandIn` is the test's handle.
 function standIn() {
@@ -109,6 +110,11 @@ function standIn() {
       axes.forEach((value, i) => {
         if (i < pad.axes.length) pad.axes[i] = value;
       });
+    },
+    // The page hidden, as behind another tab, or shown again.
+    setHidden(hidden) {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      document.dispatchEvent(new Event('visibilitychange'));
     },
     disconnect(index) {
       const pad = pads[index];

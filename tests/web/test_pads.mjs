@@ -2,8 +2,8 @@
 // stood in for before the page loads and the page's clock held and run by hand: nothing samples
 // a pad until one is connected; a standard pad's d-pad and a pad of no standard layout's stick,
 // connected after load, steer a whole level between them; its south button presses "Continue"
-// after a crash and Start does nothing while playing; both pulled out mid-game, the sampling
-// stops and the keyboard steers on.
+// after a crash and Start does nothing while playing; a hidden page samples none; both pulled out
+// mid-game, the sampling stops and the keyboard steers on.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
@@ -149,6 +149,24 @@ test('Start does nothing while playing; south presses "Continue" after a crash',
   assert.equal(controls.button, false, 'south clicked "Continue"');
   assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
   assert.equal(controls.labels.Lblohje.shown, true);
+});
+
+test('a hidden page samples no pad until it is shown again', async () => {
+  const frames = () => game.evaluate(() => window.padStandIn.counts.frames);
+  await game.evaluate(() => window.padStandIn.setHidden(true));
+  const hidden = await frames();
+  await game.evaluate(() => {
+    window.padStandIn.advance(250);
+    window.padStandIn.connect(2);
+    window.padStandIn.advance(250);
+  });
+  assert.equal(await frames(), hidden, 'no frame is asked for while hidden, a pad connected or not');
+  await game.evaluate(() => {
+    window.padStandIn.setHidden(false);
+    window.padStandIn.advance(100);
+    window.padStandIn.disconnect(2);
+  });
+  assert.ok(await frames() >= hidden + 5, 'shown again, the pads are sampled');
 });
 
 test('pads pulled out mid-game: the sampling stops and the keyboard steers on', async () => {
