@@ -3,31 +3,24 @@
 // button only while "Continue" is shown.
 #pragma once
 
-#include <functional>
-
 #include "dispatcher.h"
 #include "padmapping.h"
 
 namespace grevo::input {
 
-// What the window takes at the moment of each press; the game may change it between two.
-struct PadWindow {
-    std::function<bool()> takesKeys;
-    std::function<bool()> showsContinue;
-};
-
-// in: `events` the Dispatcher (or anything with its keyDown and continueClicked), `now` as the
-// dispatcher takes it. out: each arrow the window takes is a key-down with no modifier, then
-// the button a click of "Continue" if it is shown.
-template <typename Events>
-void handToGame(const PadPresses& presses, const PadWindow& window, Events& events,
-                Dispatcher::Instant now) {
-    for (std::int16_t arrow : presses.arrows) {
-        if (window.takesKeys()) {
+// in: `takesKeys()` and `showsContinue()` what the window takes at the moment of each press (the
+// game may change it between two); `events` the Dispatcher, or anything with its keyDown and
+// continueClicked; `now` as the dispatcher takes it. out: each arrow the window takes is a
+// key-down with no modifier, then the button a click of "Continue" if it is shown.
+template <typename TakesKeys, typename ShowsContinue, typename Events>
+void handToGame(const PadPresses& presses, TakesKeys takesKeys, ShowsContinue showsContinue,
+                Events& events, Dispatcher::Instant now) {
+    for (std::int16_t arrow : presses) {
+        if (takesKeys()) {
             events.keyDown(now, arrow, 0);
         }
     }
-    if (presses.continuePressed && window.showsContinue()) {
+    if (presses.continuePressed() && showsContinue()) {
         events.continueClicked(now);
     }
 }

@@ -93,5 +93,19 @@ TEST(PadMapping, AForgottenPadStartsReleased) {
     EXPECT_EQ(pads.next(3, held), (PadPresses{{kKeyRight}, true}));
 }
 
+// As many pads as may steer at once each press their arrows; one more is not read until one of
+// them goes.
+TEST(PadMapping, OnePadTooManyWaitsForAnotherToGo) {
+    PadSet pads;
+    const PadState up = standardPadState(button(kStandardUp), 0, 0);
+    for (int pad = 0; pad < static_cast<int>(PadSet::kPads); ++pad) {
+        ASSERT_EQ(pads.next(100 + pad, up), (PadPresses{{kKeyUp}, false})) << pad;
+    }
+    EXPECT_TRUE(pads.next(7, up).empty());
+    pads.forget(105);
+    EXPECT_EQ(pads.next(7, up), (PadPresses{{kKeyUp}, false}));
+    EXPECT_TRUE(pads.next(100, up).empty()) << "the others keep what they hold";
+}
+
 }  // namespace
 }  // namespace grevo::input

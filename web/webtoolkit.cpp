@@ -97,9 +97,9 @@ void WebToolkit::padSampled(int pad, unsigned buttons, double axis0, double axis
     if (!events_ || presses.empty()) {
         return;
     }
-    const input::PadWindow taking{[this] { return keySurfaceEnabled_; },
-                                  [this] { return buttonShown_; }};
-    input::handToGame(presses, taking, *events_, pageNow());
+    input::handToGame(
+        presses, [this] { return keySurfaceEnabled_; }, [this] { return buttonShown_; }, *events_,
+        pageNow());
 }
 
 void WebToolkit::padGone(int pad) {

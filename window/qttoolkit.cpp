@@ -37,9 +37,9 @@ void QtToolkit::pressPad(const input::PadPresses& presses) {
     if (!events_) {
         return;
     }
-    const input::PadWindow taking{[this] { return window_.Pic1().isEnabled(); },
-                                  [this] { return !window_.Cmd1().isHidden(); }};
-    input::handToGame(presses, taking, *events_, clock_());
+    input::handToGame(
+        presses, [this] { return window_.Pic1().isEnabled(); },
+        [this] { return !window_.Cmd1().isHidden(); }, *events_, clock_());
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

@@ -130,13 +130,13 @@ TEST(PadEvents, DriversReportsPressTheArrowsAndContinue) {
         EvdevPad pad(facts);
         input::PadMapping mapping;
         const bool playing = c.window == Window::Playing;
-        const input::PadWindow window{[playing] { return playing; },
-                                      [playing] { return !playing; }};
         Received received;
         for (const std::vector<input_event>& records : c.reports) {
             for (const input_event& record : records) {
                 if (pad.take(record) == EvdevPad::Outcome::Report) {
-                    input::handToGame(mapping.next(pad.state()), window, received, {});
+                    input::handToGame(
+                        mapping.next(pad.state()), [playing] { return playing; },
+                        [playing] { return !playing; }, received, {});
                 }
             }
         }

@@ -111,7 +111,7 @@ struct PadReader : ::testing::Test {
     std::vector<std::int16_t> arrows() const {
         std::vector<std::int16_t> all;
         for (const input::PadPresses& p : pressed) {
-            all.insert(all.end(), p.arrows.begin(), p.arrows.end());
+            all.insert(all.end(), p.begin(), p.end());
         }
         return all;
     }
