@@ -1,6 +1,8 @@
 // A pad's states in turn as presses of the arrow keys and of "Continue".
 #include "padmapping.h"
 
+#include <algorithm>
+
 #include "playfield.h"
 
 namespace grevo::input {
@@ -17,6 +19,17 @@ bool stickHolds(double toward, bool latched) {
 
 }  // namespace
 
+PadPresses::PadPresses(std::initializer_list<std::int16_t> arrows, bool continuePressed)
+    : continue_(continuePressed) {
+    for (std::int16_t arrow : arrows) {
+        pressArrow(arrow);
+    }
+}
+
+bool PadPresses::operator==(const PadPresses& other) const {
+    return std::equal(begin(), end(), other.begin(), other.end()) && continue_ == other.continue_;
+}
+
 PadPresses PadMapping::next(const PadState& state) {
     stick_ = {stickHolds(-state.stickX, stick_[0]), stickHolds(-state.stickY, stick_[1]),
               stickHolds(state.stickX, stick_[2]), stickHolds(state.stickY, stick_[3])};
@@ -25,22 +38,39 @@ PadPresses PadMapping::next(const PadState& state) {
     for (std::size_t d = 0; d < kArrows.size(); ++d) {
         const bool held = dpad[d] || stick_[d];
         if (held && !held_[d]) {
-            presses.arrows.push_back(kArrows[d]);
+            presses.pressArrow(kArrows[d]);
         }
         held_[d] = held;
     }
     const bool button = state.south || state.start;
-    presses.continuePressed = button && !buttonHeld_;
+    if (button && !buttonHeld_) {
+        presses.pressContinue();
+    }
     buttonHeld_ = button;
     return presses;
 }
 
 PadPresses PadSet::next(int pad, const PadState& state) {
-    return pads_[pad].next(state);
+    const auto known = std::find_if(slots_.begin(), slots_.end(),
+                                    [pad](const Slot& s) { return s.used && s.pad == pad; });
+    if (known != slots_.end()) {
+        return known->mapping.next(state);
+    }
+    const auto free =
+        std::find_if(slots_.begin(), slots_.end(), [](const Slot& s) { return !s.used; });
+    if (free == slots_.end()) {
+        return {};
+    }
+    *free = Slot{true, pad, {}};
+    return free->mapping.next(state);
 }
 
 void PadSet::forget(int pad) {
-    pads_.erase(pad);
+    for (Slot& slot : slots_) {
+        if (slot.used && slot.pad == pad) {
+            slot = Slot{};
+        }
+    }
 }
 
 }  // namespace grevo::input
