@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "afterexpose.h"
 #include "appid.h"
 #include "commandline.h"
 #include "flushpath.h"
@@ -46,10 +47,10 @@ struct Program {
         endUnlessPaintable(window);
         toolkit.drive(game);
         window.showCentred();
-        // The pads are looked for once the event loop runs, after the window went out.
-        QMetaObject::invokeMethod(
-            &window, [this] { pads = grevo::openPads([this](auto& p) { toolkit.pressPad(p); }); },
-            Qt::QueuedConnection);
+        // The pads are looked for once the window is on the screen.
+        grevo::afterFirstExpose(*window.windowHandle(), [this] {
+            pads = grevo::openPads([this](auto& presses) { toolkit.pressPad(presses); });
+        });
     }
 
     std::unique_ptr<QApplication> app;
