@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 
+#include "afterexpose.h"
 #include "appid.h"
 #include "commandline.h"
 #include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
+#include "pads.h"
 #include "paintcheck.h"
 #include "placement.h"
 #include "qttoolkit.h"
@@ -46,6 +48,10 @@ struct Program {
         endUnlessPaintable(window);
         toolkit.drive(game);
         grevo::showCentred(window);
+        // The pads are looked for once the window is on the screen.
+        grevo::afterFirstExpose(*window.windowHandle(), [this] {
+            pads = grevo::openPads([this](auto& presses) { toolkit.pressPad(presses); });
+        });
     }
 
     std::unique_ptr<QApplication> app;
@@ -53,6 +59,7 @@ struct Program {
     grevo::GameRandom random;
     grevo::QtToolkit toolkit{window};
     grevo::Game game{toolkit, random};
+    std::unique_ptr<grevo::Pads> pads;
 };
 
 }  // namespace

@@ -3,10 +3,10 @@
 // stored), the time from navigation to the first drawn field, unthrottled and under DevTools'
 // "Fast 3G", and on a returning visit that the worker opens from what it keeps, from a server
 // that holds every answer back 600 ms, one that answers after 10 s and one that is gone; and,
-// from a DevTools trace, the timer callbacks the page runs while the game waits
-// and while it is played. The browser finds no installed Lato or Arial Black, so the page fetches
-// its own face as most players' browsers do. Prints each figure with its target and exits 1 when
-// a target is missed.
+// from a DevTools trace, the timer callbacks the page runs while the game waits and while it is
+// played, and while it waits with a gamepad connected and once the pad went. The browser finds no
+// installed Lato or Arial Black, so the page fetches its own face as most players' browsers do.
+// Prints each figure with its target and exits 1 when a target is missed.
 //
 // Usage: node bench/web_costs.mjs SITE_DIR   (bench/measure-web builds and installs what it needs)
 import { readFile } from 'node:fs/promises';
@@ -220,6 +220,55 @@ async function callbacks(browser, url, waitMs) {
   };
 }
 
+// out: the page's timer and animation-frame callbacks over `waitMs` of waiting at the start
+// screen with a gamepad connected (navigator.getGamepads() stood in for before the page loads),
+// then over `waitMs` after it went.
+async function padCallbacks(browser, url, waitMs) {
+  const page = await newPage(browser);
+  await page.evaluateOnNewDocument(() => {
+    const pad = { id: 'bench pad', index: 0, mapping: 'standard', connected: true, timestamp: 0,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    let pads = [];
+    Object.defineProperty(navigator, 'getGamepads', { configurable: true, value: () => pads });
+    const tell = (type) => {
+      const event = new Event(type);
+      Object.defineProperty(event, 'gamepad', { value: pad });
+      window.dispatchEvent(event);
+    };
+    window.benchPad = {
+      connect: () => { pads = [pad]; tell('gamepadconnected'); },
+      disconnect: () => { pads = []; pad.connected = false; tell('gamepaddisconnected'); },
+    };
+  });
+  await openGame(page, url);
+  const mark = (name) => page.evaluate((name) => performance.mark(name), name);
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await page.tracing.start({
+    categories: ['devtools.timeline', 'blink.user_timing', 'disabled-by-default-devtools.timeline'],
+  });
+  await page.evaluate(() => window.benchPad.connect());
+  await mark('bench pad waiting');
+  await sleep(waitMs);
+  await mark('bench pad waited');
+  await page.evaluate(() => window.benchPad.disconnect());
+  // The frame asked for before the pad went may still come.
+  await sleep(100);
+  await mark('bench pad gone');
+  await sleep(waitMs);
+  await mark('bench pad gone waited');
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString('utf8')).traceEvents;
+  await page.close();
+  const callbacksOf = ({ events, seconds }) => ({
+    timers: count(events, 'TimerFire'),
+    frames: count(events, 'FireAnimationFrame'),
+    seconds,
+  });
+  return {
+    connected: callbacksOf(between(trace, 'bench pad waiting', 'bench pad waited')),
+    gone: callbacksOf(between(trace, 'bench pad gone', 'bench pad gone waited')),
+  };
+}
+
 const fonts = path.join(path.dirname(site), 'bench-fontconfig');
 const served = await openSite(site,
   { engine: 'chromium', env: await noInstalledFace(fonts), compress: true });
@@ -271,6 +320,16 @@ try {
     `${check('one timer per tick while playing', Math.abs(perTick - 1) <= 0.05 && c.playing.frames === 0)})`);
   console.log(`  the line ${c.crashed ? 'CRASHED' : 'lived'}, score ${c.score}`);
   check('the line lives through the sample', !c.crashed);
+
+  const p = await padCallbacks(browser, url, kWaitMs);
+  console.log(`\ncallbacks while waiting with a gamepad (timers, animation frames):`);
+  console.log(`  a pad connected: ${p.connected.timers} timers, ${p.connected.frames} frames in ` +
+    `${p.connected.seconds.toFixed(2)} s = ${(p.connected.frames / p.connected.seconds).toFixed(1)} ` +
+    `frames/s, one sample each  (target no timer: ` +
+    `${check('no timer with a pad', p.connected.timers === 0)})`);
+  console.log(`  the pad gone: ${p.gone.timers} timers, ${p.gone.frames} frames in ` +
+    `${p.gone.seconds.toFixed(2)} s  (target none: ` +
+    `${check('no callback once the pad went', p.gone.timers === 0 && p.gone.frames === 0)})`);
 } finally {
   await uncompressed.close();
   await served.close();

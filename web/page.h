@@ -50,4 +50,10 @@ void grevo_page_focus(int control);
 // focus, grevo_hold(toolkit) is called.
 void grevo_page_watch_away(void* toolkit);
 
+// out: from the first gamepad the browser tells of, each connected pad is sampled at most once
+// an animation frame while the page is visible, by grevo_pad_sampled(toolkit, pad, buttons
+// pressed as bits, axis 0, axis 1); a pad that goes calls grevo_pad_gone(toolkit, pad). Nothing
+// runs while no pad is connected or the page is hidden.
+void grevo_page_watch_pads(void* toolkit);
+
 }  // extern "C"

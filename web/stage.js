@@ -1,6 +1,6 @@
 // The stage of the browser front end: the controls as elements and the field as one canvas, fitted
-// to the browser window at the stage's scale; the drawing of the field; keys, swipes and taps; and
-// what a screen reader hears of it. It decides nothing: the WebAssembly side says what to show
+// to the browser window at the stage's scale; the drawing of the field; keys, swipes, taps and pads;
+// and what a screen reader hears of it. It decides nothing: the WebAssembly side says what to show
 // and gets the keys and clicks.
 mergeInto(LibraryManager.library, {
   $stage: {
@@ -323,6 +323,67 @@ mergeInto(LibraryManager.library, {
         if (text !== stage.news.textContent) stage.news.textContent = text;
       });
     },
+
+    // Gamepads. The browser tells of a pad only once one of its buttons has been pressed; from
+    // then on the connected pads are sampled once an animation frame, while the page is visible,
+    // and nothing runs when the last one goes. The C++ side maps the buttons and axes.
+    // The indices of the pads connected, and the animation frame asked for their next sample.
+    pads: null,
+    padFrame: 0,
+
+    // out: bit i set while button i is pressed, for the first 32: a pad with fewer has none of
+    // the others pressed. Old engines gave a button as its value alone.
+    buttonsOf: function (pad) {
+      var bits = 0;
+      for (var i = 0; i < Math.min(pad.buttons.length, 32); ++i) {
+        var button = pad.buttons[i];
+        var pressed = typeof button === 'object' && button !== null ? button.pressed : button > 0.5;
+        if (pressed) bits |= 1 << i;
+      }
+      return bits >>> 0;
+    },
+
+    // out: axis `index` of the pad, 0 where it has none or it reads as no number.
+    axisOf: function (pad, index) {
+      var value = pad.axes[index];
+      return typeof value === 'number' && isFinite(value) ? value : 0;
+    },
+
+    samplePads: function (sampled) {
+      stage.padFrame = 0;
+      var pads = navigator.getGamepads();
+      for (var i = 0; i < pads.length; ++i) {
+        var pad = pads[i];
+        if (pad && pad.connected && stage.pads.has(pad.index)) {
+          sampled(pad.index, stage.buttonsOf(pad), stage.axisOf(pad, 0), stage.axisOf(pad, 1));
+        }
+      }
+      stage.samplePadsNext(sampled);
+    },
+
+    samplePadsNext: function (sampled) {
+      if (stage.padFrame || stage.pads.size === 0 || document.hidden) return;
+      stage.padFrame = requestAnimationFrame(function () {
+        stage.samplePads(sampled);
+      });
+    },
+
+    watchPads: function (sampled, gone) {
+      stage.pads = new Set();
+      if (!navigator.getGamepads) return;
+      window.addEventListener('gamepadconnected', function (event) {
+        stage.pads.add(event.gamepad.index);
+        stage.samplePadsNext(sampled);
+      });
+      window.addEventListener('gamepaddisconnected', function (event) {
+        stage.pads.delete(event.gamepad.index);
+        gone(event.gamepad.index);
+      });
+      // A frame asked for before the page was hidden asks for no other while it is.
+      document.addEventListener('visibilitychange', function () {
+        stage.samplePadsNext(sampled);
+      });
+    },
   },
 
   grevo_page_make_stage__deps: ['$stage'],
@@ -479,6 +540,15 @@ mergeInto(LibraryManager.library, {
       _grevo_key_down(toolkit, keyCode, modifiers);
     });
     return stage.place(surface, left, top, width, height, 0);
+  },
+
+  grevo_page_watch_pads__deps: ['$stage', 'grevo_pad_sampled', 'grevo_pad_gone'],
+  grevo_page_watch_pads: function (toolkit) {
+    stage.watchPads(function (pad, buttons, axis0, axis1) {
+      _grevo_pad_sampled(toolkit, pad, buttons, axis0, axis1);
+    }, function (pad) {
+      _grevo_pad_gone(toolkit, pad);
+    });
   },
 
   grevo_page_focus__deps: ['$stage'],

@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "paddoor.h"
 #include "page.h"
+#include "standardpad.h"
 #include "windowlayout.h"
 
 namespace grevo {
@@ -66,6 +68,7 @@ WebToolkit::WebToolkit()
 
 void WebToolkit::drive(Game& game) {
     front_.drive(game);
+    grevo_page_watch_pads(this);
 }
 
 void WebToolkit::keyDown(int keyCode, int modifiers) {
@@ -88,6 +91,23 @@ void WebToolkit::hold() {
         return;
     }
     front_.events().hold(pageNow());
+}
+
+// Every sample moves the pad's held directions on, taken or not: a direction held while the key
+// surface is off presses nothing when it comes back on, as a key held meanwhile would not.
+void WebToolkit::padSampled(int pad, unsigned buttons, double axis0, double axis1) {
+    const input::PadPresses presses =
+        pads_.next(pad, input::standardPadState(buttons, axis0, axis1));
+    if (!front_.driven() || presses.empty()) {
+        return;
+    }
+    input::handToGame(
+        presses, [this] { return keySurfaceEnabled_; }, [this] { return buttonShown_; },
+        front_.events(), pageNow());
+}
+
+void WebToolkit::padGone(int pad) {
+    pads_.forget(pad);
 }
 
 void WebToolkit::onTick() {
@@ -136,6 +156,7 @@ void WebToolkit::setLabelVisible(Label label, bool visible) {
 // Shown, "Continue" takes the focus, so that Enter and Space click it as they would a focused
 // button on the desktop; the player need not reach for the mouse or press Tab first.
 void WebToolkit::setButtonVisible(bool visible) {
+    buttonShown_ = visible;
     grevo_page_set_shown(button_, visible);
     if (visible) {
         grevo_page_focus(button_);
@@ -180,6 +201,15 @@ EMSCRIPTEN_KEEPALIVE void grevo_continue_clicked(grevo::WebToolkit* toolkit) {
 
 EMSCRIPTEN_KEEPALIVE void grevo_hold(grevo::WebToolkit* toolkit) {
     toolkit->hold();
+}
+
+EMSCRIPTEN_KEEPALIVE void grevo_pad_sampled(grevo::WebToolkit* toolkit, int pad, unsigned buttons,
+                                            double axis0, double axis1) {
+    toolkit->padSampled(pad, buttons, axis0, axis1);
+}
+
+EMSCRIPTEN_KEEPALIVE void grevo_pad_gone(grevo::WebToolkit* toolkit, int pad) {
+    toolkit->padGone(pad);
 }
 
 EMSCRIPTEN_KEEPALIVE void grevo_repaint_field(const grevo::WebToolkit* toolkit) {

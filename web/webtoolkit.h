@@ -7,6 +7,7 @@
 #include "cellcolour.h"
 #include "frontend.h"
 #include "game.h"
+#include "padmapping.h"
 #include "playfield.h"
 #include "toolkit.h"
 #include "webtimer.h"
@@ -39,6 +40,10 @@ class WebToolkit final : public Toolkit {
     void continueClicked();
     void hold();
     void repaintField() const;
+    // A pad's sample in the browser's standard layout: `buttons` bit i set while button i is
+    // pressed, its axes 0 and 1. `pad` is the pad's index for as long as it is connected.
+    void padSampled(int pad, unsigned buttons, double axis0, double axis1);
+    void padGone(int pad);
 
     const std::array<CellColour, kCellCount>& cells() const { return cells_; }
 
@@ -57,6 +62,9 @@ class WebToolkit final : public Toolkit {
     FrontEnd front_;
     WebTimer tmr2_;
     WebTimer tmr3_;
+    // The pads' held directions, and whether "Continue" is shown to take a pad's button.
+    input::PadSet pads_;
+    bool buttonShown_ = false;
 };
 
 }  // namespace grevo

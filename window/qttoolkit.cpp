@@ -3,6 +3,8 @@
 
 #include <QEvent>
 
+#include "paddoor.h"
+
 namespace grevo {
 
 namespace {
@@ -72,6 +74,15 @@ void QtToolkit::drive(Game& game) {
         front_.events().keyDown(clock_(), keyCode, shift);
     });
     awayWatch_ = std::make_unique<AwayWatch>(window_, [this] { front_.events().hold(clock_()); });
+}
+
+void QtToolkit::pressPad(const input::PadPresses& presses) {
+    if (!front_.driven()) {
+        return;
+    }
+    input::handToGame(
+        presses, [this] { return window_.Pic1().isEnabled(); },
+        [this] { return !window_.Cmd1().isHidden(); }, front_.events(), clock_());
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

@@ -10,6 +10,7 @@
 #include "frmgrevo.h"
 #include "frontend.h"
 #include "game.h"
+#include "padmapping.h"
 #include "playstate.h"
 #include "toolkit.h"
 
@@ -27,6 +28,9 @@ class QtToolkit final : public Toolkit {
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
     // both live; the window deactivated, minimised or hidden by the window system is the hold.
     void drive(Game& game);
+    // A pad's presses, taken as the window takes a key and a click: the arrows while Pic1 is
+    // enabled, the button while "Continue" is shown.
+    void pressPad(const input::PadPresses& presses);
 
     void setCellColour(int cell, CellColour colour) override;
     CellColour cellColour(int cell) const override;

@@ -9,7 +9,7 @@ deb=$(ls "$out"/grevo_*.deb)
 status=0
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-lato; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libudev1 libevdev2 fonts-lato; do
     if ! printf '%s\n' "$depends" | tr ',' '\n' | grep -q "^ *$package\b"; then
         echo "Depends lacks $package: $depends"
         status=1

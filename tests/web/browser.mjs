@@ -43,9 +43,10 @@ const kTypes = {
 // send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
 // to answer that there is no such file; it may return a promise, which holds the file back until
 // it settles; `compress` true to send every file but the fonts gzip-compressed to a browser that
-// takes it, as most hosts do; `requests`, if given, gets the path of each request.
+// takes it, as most hosts do; `requests`, if given, gets the path of each request; `rewrite(name,
+// body)`, if given, returns the body to send in place of the file's.
 export async function serve(root, {
-  under = '/', headers = () => ({}), compress = false, port = 0, requests = null,
+  under = '/', headers = () => ({}), compress = false, port = 0, requests = null, rewrite = null,
 } = {}) {
   const server = createServer(async (request, response) => {
     const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -62,6 +63,7 @@ export async function serve(root, {
     }
     try {
       let body = await readFile(file);
+      if (rewrite) body = rewrite(name, body);
       const extra = await headers(name);
       if (extra === null) throw new Error(`${name} is held to be missing`);
       const type = kTypes[path.extname(file)] ?? 'application/octet-stream';
