@@ -1,5 +1,6 @@
 // On Wayland the game is a native client, and the compositor knows its window by the id of the
-// desktop entry, so a dock or a task switcher finds the entry and its icon.
+// desktop entry, so a dock or a task switcher finds the entry and its icon; and closing it ends
+// the game every time.
 #include <gtest/gtest.h>
 
 #include <QJsonObject>
@@ -34,6 +35,27 @@ TEST(WaylandWindow, CarriesTheDesktopEntrysIdItsTitleAndItsClientSize) {
     EXPECT_EQ(window.value("shell").toString().toStdString(), "xdg_shell");
     EXPECT_EQ(window.value("name").toString().toStdString(), "Grevo");
     EXPECT_EQ(game.size(), std::pair(801, 537));
+}
+
+TEST(WaylandWindow, TwentyClosesInARowEachEndTheProgramWithStatusZero) {
+    // Qt's Wayland plugin was seen to hang in about one close in five while it tore its
+    // connection down, so a few closes prove little. Each close comes as soon as the window is
+    // shown and an arrow key has set the line off, while the connection is at its busiest and
+    // the hang came most often; each must end the program within 5 s, a deadline for a hang and
+    // not a measure of speed.
+    constexpr int kCloses = 20;
+    WaylandDesktop desktop;
+    for (int close = 1; close <= kCloses; ++close) {
+        WaylandGame game(desktop, GREVO_BINARY);
+        game.keys({"Right"});
+        game.requestClose();
+        const std::optional<Ending> ending = game.process().waitFor(5s);
+        ASSERT_TRUE(ending) << "close " << close << " of " << kCloses
+                            << ": the game still ran 5 s after the request";
+        ASSERT_TRUE(ending->exited && ending->status == 0)
+            << "close " << close << " of " << kCloses << ": " << describe(*ending) << "\n"
+            << game.process().standardError();
+    }
 }
 
 }  // namespace
