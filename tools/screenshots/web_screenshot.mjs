@@ -72,8 +72,11 @@ const served = await openSite(site, { engine: 'chromium' });
 try {
   await mkdir(out, { recursive: true });
   const tab = await play(served.browser, served.server.url, {});
+  // Only what the viewport shows: a capture beyond it lays the page out again, which waits for
+  // the paused clock and, on a busy machine, outlasted the driver's deadline.
   await writeFile(path.join(out, 'screenshot-web.png'), await tab.page.screenshot({
     clip: { x: tab.stage.left, y: tab.stage.top, width: 801, height: 537 },
+    captureBeyondViewport: false,
   }));
   const phone = await play(served.browser, served.server.url,
     { width: 844, height: 390, scale: 2, touch: true });
