@@ -1,6 +1,6 @@
-# The Debian package, in Debian's layout (cmake/Debian.cmake):
-# `cpack --config <build>/CPackConfig.cmake`. Its dependencies come from the libraries the program
-# links, and the font its labels fall back to.
+# The Debian package, in Debian's layout (cmake/Debian.cmake): `cpack --preset game`, or
+# `cpack --config <build>/CPackConfig.cmake` from anywhere. Its dependencies come from the
+# libraries the program links, and the font its labels fall back to.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grevo)
 set(CPACK_PACKAGE_VENDOR "The Grevo developers")
@@ -19,6 +19,8 @@ an obstacle ends the game. Every 1000 cells complete a level, and the
 obstacles come faster.]])
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The package and CPack's scratch files go under the build, wherever cpack is run from.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GREVO_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GREVO_HOMEPAGE_URL}")

@@ -37,8 +37,9 @@ class Game {
 
     // out: the window's client area as it is on screen now. Throws when there is none.
     Image screenshot() const;
-    // out: the first screenshot that passes `test`, taken within `timeout`.
-    std::optional<Image> waitFor(const Test& test, std::chrono::milliseconds timeout = 10s) const;
+    // out: the first screenshot that passes `test`, taken within `timeout`: by default long
+    // enough for a busy machine, and ending as soon as the screen shows it.
+    std::optional<Image> waitFor(const Test& test, std::chrono::milliseconds timeout = 30s) const;
 
     // Key names as xdotool takes them ("Right", "shift+a"), each pressed and released in turn.
     virtual void keys(const std::vector<std::string>& names, int delayMs = 8) const = 0;

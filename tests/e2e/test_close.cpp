@@ -45,8 +45,9 @@ TEST_P(Close, EndsTheProgramWithStatusZero) {
 
     const auto asked = std::chrono::steady_clock::now();
     game.requestClose();
-    const std::optional<Ending> ending = game.process().waitFor(10s);
-    ASSERT_TRUE(ending) << "the game was still running 10 s after the close request";
+    // A deadline for a hang, generous for a busy machine.
+    const std::optional<Ending> ending = game.process().waitFor(30s);
+    ASSERT_TRUE(ending) << "the game was still running 30 s after the close request";
     EXPECT_TRUE(ending->exited && ending->status == 0) << describe(*ending) << "\n"
                                                        << game.process().standardError();
     RecordProperty("close_ms",

@@ -98,7 +98,7 @@ class Flood : public ::testing::Test {
     // From whatever state the flood left: to the start screen, and an arrow key starts the line.
     void expectTakesArrows() {
         if (game.waitFor(showing(Screen::Running), 0ms)) {
-            ASSERT_TRUE(game.waitFor(showing(Screen::Crashed), 20s));
+            ASSERT_TRUE(game.waitFor(showing(Screen::Crashed)));
         }
         if (game.waitFor(showing(Screen::Crashed), 0ms)) {
             game.click(toQRect(windowlayout::kCmd1).center().x(),
@@ -188,7 +188,7 @@ TEST_F(Flood, ClicksAnywhereKeepToTheRules) {
         events += 3 * clicks;
         expectRules();
         send({"Down"});
-        ASSERT_TRUE(game.waitFor(showing(Screen::Crashed), 20s));
+        ASSERT_TRUE(game.waitFor(showing(Screen::Crashed)));
         desktop.tool(argv);
         events += 3 * clicks;
         expectRules();
@@ -201,25 +201,25 @@ TEST_F(Flood, FocusTakenAwayAndGivenBackBringsTheKeysBack) {
     // reach the game again without a click.
     Child other({"xlogo", "-geometry", "120x120+0+0"}, desktop.environment());
     std::string otherWindow;
-    ASSERT_TRUE(game.waitFor(
-        [&](const Image&) {
-            const Result found = run({"xdotool", "search", "--onlyvisible", "--class", "xlogo"},
-                                     desktop.environment());
-            otherWindow = found.out.substr(0, found.out.find('\n'));
-            return !otherWindow.empty();
-        },
-        20s));
+    ASSERT_TRUE(game.waitFor([&](const Image&) {
+        const Result found =
+            run({"xdotool", "search", "--onlyvisible", "--class", "xlogo"}, desktop.environment());
+        otherWindow = found.out.substr(0, found.out.find('\n'));
+        return !otherWindow.empty();
+    }));
     for (int round = 0; round < 3; ++round) {
+        // The window manager hands the keyboard over in its own time, after the activation.
         desktop.tool({"xdotool", "windowactivate", "--sync", otherWindow});
-        ASSERT_FALSE(game.focused());
+        waitUntil([this] { return !game.focused(); }, 30s,
+                  "the other window did not get the focus");
         send({"Right", "Down", "space"});
         std::this_thread::sleep_for(150ms);
         EXPECT_EQ(screenOf(game.screenshot()), Screen::WaitingToStart)
             << "keys meant for another window reached the game";
         desktop.tool({"xdotool", "windowactivate", "--sync", game.window()});
-        ASSERT_TRUE(game.focused());
+        waitUntil([this] { return game.focused(); }, 30s, "the game did not get the focus back");
         expectTakesArrows();
-        ASSERT_TRUE(game.waitFor(showing(Screen::Crashed), 20s));
+        ASSERT_TRUE(game.waitFor(showing(Screen::Crashed)));
         game.click(toQRect(windowlayout::kCmd1).center().x(),
                    toQRect(windowlayout::kCmd1).center().y());
         ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
@@ -240,7 +240,7 @@ TEST_F(Flood, MinimiseRestoreAndResizeKeepTheWindowAndItsKeys) {
         std::this_thread::sleep_for(100ms);
         expectRules();
     }
-    ASSERT_TRUE(game.focused());
+    waitUntil([this] { return game.focused(); }, 30s, "the restored game has no focus");
     expectTakesArrows();
 
     desktop.tool({"xdotool", "windowminimize", "--sync", game.window()});

@@ -22,6 +22,8 @@ constexpr int kLongestRun = 83;
 // A screenshot may come between the field's and the caption's part of a frame, or while a frame
 // is under way: more apart than this is a frame that left something out.
 constexpr int kMostApart = 2;
+// Screenshots in play enough to catch a frame that leaves something out.
+constexpr int kReadings = 10;
 
 class LineAndScore : public ::testing::TestWithParam<Platform> {
   protected:
@@ -32,38 +34,48 @@ class LineAndScore : public ::testing::TestWithParam<Platform> {
 
 TEST_P(LineAndScore, EveryScreenshotShowsTheLineWhereTheScoreSaysItIs) {
     const ScoreReader reader(GREVO_SCORE_CAPTIONS, kLongestRun);
-    ASSERT_TRUE(game.waitFor([](const Image& image) {
-        return screenOf(image) == Screen::WaitingToStart;
-    })) << nameOf(screenOf(game.screenshot()));
-
-    game.keys({"Right"});
+    const auto showing = [](Screen screen) {
+        return [screen](const Image& image) { return screenOf(image) == screen; };
+    };
     std::ostringstream seen;  // score:line of every screenshot in play, for the failure message
     int readings = 0;
     int farthestApart = 0;
-    int lastScore = 0;
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const Image image = game.screenshot();
-        const Screen screen = screenOf(image);
-        if (screen == Screen::Crashed) {
-            break;
+    int longestRun = 0;
+    // A busy machine takes fewer screenshots a run: as many runs are played as it takes to read
+    // the score often enough.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (readings < kReadings && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)))
+            << nameOf(screenOf(game.screenshot()));
+        game.keys({"Right"});
+        int lastScore = 0;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const Image image = game.screenshot();
+            const Screen screen = screenOf(image);
+            if (screen == Screen::Crashed) {
+                break;
+            }
+            if (screen != Screen::Running || !scoreShown(image)) {
+                continue;
+            }
+            const std::optional<int> score = reader.read(image);
+            ASSERT_TRUE(score) << "the score caption could not be read";
+            const int line = greenRun(image, kStartCell + 1);
+            seen << ' ' << *score << ':' << line;
+            farthestApart = std::max(farthestApart, std::abs(line - *score));
+            lastScore = *score;
+            ++readings;
         }
-        if (screen != Screen::Running || !scoreShown(image)) {
-            continue;
-        }
-        const std::optional<int> score = reader.read(image);
-        ASSERT_TRUE(score) << "the score caption could not be read";
-        const int line = greenRun(image, kStartCell + 1);
-        seen << ' ' << *score << ':' << line;
-        farthestApart = std::max(farthestApart, std::abs(line - *score));
-        lastScore = *score;
-        ++readings;
+        seen << " |";
+        longestRun = std::max(longestRun, lastScore);
+        ASSERT_TRUE(game.waitFor(showing(Screen::Crashed)));
+        game.pressContinue();
     }
     RecordProperty("farthest_apart", std::to_string(farthestApart));
     EXPECT_LE(farthestApart, kMostApart) << "score:line in each screenshot:" << seen.str();
-    // An obstacle may end the run early, but not before the run has been seen for a while.
-    EXPECT_GE(lastScore, 10) << seen.str();
-    EXPECT_GE(readings, 10) << seen.str();
+    // An obstacle may end a run early, but not every run before it has been seen for a while.
+    EXPECT_GE(longestRun, 10) << seen.str();
+    EXPECT_GE(readings, kReadings) << seen.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, LineAndScore, ::testing::Values(kX11), platformName);

@@ -79,7 +79,7 @@ TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
 
     // Once the game is drawn the frame is still where it opened: no jump a player could see.
     bool drawn = false;
-    for (const auto deadline = std::chrono::steady_clock::now() + 20s;
+    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
          !drawn && std::chrono::steady_clock::now() < deadline;) {
         const Box client = clientOf(desktop, game.window());
         drawn = titleDrawn(parseXwd(desktop.tool({"xwd", "-silent", "-root"})), client,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "layout.h"
 #include "platforms.h"
@@ -63,7 +64,7 @@ TEST_P(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     ASSERT_TRUE(game.waitFor([&](const Image& image) {
         return lineEntered(image, endOfRun(image, corner, kColumns) + 1);
     })) << "Right did not turn the line again";
-    const std::optional<Image> crashed = game.waitFor(showing(Screen::Crashed), 20s);
+    const std::optional<Image> crashed = game.waitFor(showing(Screen::Crashed));
     ASSERT_TRUE(crashed) << "the line did not crash";
 
     game.keys({"Left", "Up", "Right", "Down", "a", "shift+Down"});
@@ -92,12 +93,19 @@ TEST_P(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
         return std::pair{before + (Clock::now() - before) / 2, std::move(image)};
     };
 
-    const auto pressed = Clock::now();
-    const std::unique_ptr<Child> holding = game.hold("Right", 1700ms);
-    std::this_thread::sleep_until(pressed + 350ms);
-    const auto [early, first] = timedShot();
-    std::this_thread::sleep_until(pressed + 1500ms);
+    // The count starts at the first screenshot that shows the line under way, however late a
+    // busy machine brings the tool's key press, and runs over two seconds: the key is held well
+    // past them, and the line reaches the wall about four seconds after it starts.
+    const std::unique_ptr<Child> holding = game.hold("Right", 3500ms);
+    auto [early, first] = timedShot();
+    for (const auto deadline = Clock::now() + 30s;
+         greenRun(first, kStartCell + 1) == 0 && Clock::now() < deadline;) {
+        std::tie(early, first) = timedShot();
+    }
+    ASSERT_GT(greenRun(first, kStartCell + 1), 0) << "holding Right did not start the line";
+    std::this_thread::sleep_until(early + 2s);
     const auto [late, second] = timedShot();
+    EXPECT_FALSE(holding->waitFor(0ms)) << "Right was let go before the second screenshot";
     const std::optional<Ending> released = holding->waitFor(10s);
     ASSERT_TRUE(released && released->exited && released->status == 0)
         << (released ? describe(*released) : "still holding") << ": " << holding->standardError();

@@ -23,7 +23,7 @@ TEST_P(UnderWindowManager, TakesKeysWithNoClickAndEndsWithStatusZeroWhenClosed) 
 
     // Left runs into the wall after 14 cells.
     game.keys({"Left"});
-    ASSERT_TRUE(game.waitFor(showing(Screen::Crashed), 20s)) << "Left did not start the line";
+    ASSERT_TRUE(game.waitFor(showing(Screen::Crashed))) << "Left did not start the line";
     game.keys({"Tab", "space"});
     ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)))
         << "Tab and Space did not press Continue";
@@ -33,8 +33,8 @@ TEST_P(UnderWindowManager, TakesKeysWithNoClickAndEndsWithStatusZeroWhenClosed) 
     })) << "the first arrow key after Continue did not reach the game";
 
     game.requestClose();
-    const std::optional<Ending> ending = game.process().waitFor(10s);
-    ASSERT_TRUE(ending) << "the game was still running 10 s after the close request";
+    const std::optional<Ending> ending = game.process().waitFor(30s);
+    ASSERT_TRUE(ending) << "the game was still running 30 s after the close request";
     EXPECT_TRUE(ending->exited && ending->status == 0) << describe(*ending) << "\n"
                                                        << game.process().standardError();
 }

@@ -134,8 +134,18 @@ std::optional<QJsonObject> WaylandDesktop::windowOf(pid_t pid) const {
     return nodeOf(json(tool({"swaymsg", "-t", "get_tree"})).object(), pid);
 }
 
-WaylandGame::WaylandGame(const WaylandDesktop& desktop, const std::string& binary)
-    : Game(std::make_unique<Child>(std::vector<std::string>{binary}, desktop.environment())),
+namespace {
+
+std::vector<std::string> launched(std::vector<std::string> launcher, const std::string& binary) {
+    launcher.push_back(binary);
+    return launcher;
+}
+
+}  // namespace
+
+WaylandGame::WaylandGame(const WaylandDesktop& desktop, const std::string& binary,
+                         const std::vector<std::string>& launcher)
+    : Game(std::make_unique<Child>(launched(launcher, binary), desktop.environment())),
       desktop_(desktop) {
     waitUntil(
         [this] {

@@ -40,7 +40,10 @@ class WaylandDesktop : public Desktop {
 
 class WaylandGame : public Game {
   public:
-    WaylandGame(const WaylandDesktop& desktop, const std::string& binary);
+    // `launcher`, when given, starts the binary: a command such as taskset's that runs the
+    // program it is given in the same process.
+    WaylandGame(const WaylandDesktop& desktop, const std::string& binary,
+                const std::vector<std::string>& launcher = {});
 
     // out: what the compositor knows of the window now: app_id, name (the title), rect...
     QJsonObject window() const;

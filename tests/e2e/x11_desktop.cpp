@@ -21,8 +21,8 @@ namespace grevo::e2e {
 namespace {
 
 // Starts `argv` with a pipe kept open in it under the number that `argv` names as "{fd}", and
-// reads the first line it writes there: Xvfb writes the number of the display it chose once it
-// takes connections, a bus daemon its address.
+// reads the first line it writes there: the server writes the number of the display it was given
+// once it takes connections, a bus daemon its address.
 std::unique_ptr<Child> startAndRead(std::vector<std::string> argv, const Environment& environment,
                                     std::string& line) {
     int pipeFds[2];
@@ -93,7 +93,8 @@ void PrintTo(WindowManager windowManager, std::ostream* out) {
 X11Desktop::X11Desktop(ScreenSize screen, WindowManager windowManager, int depth) {
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height) +
                              "x" + std::to_string(depth);
-    server_ = startAndRead({"Xvfb", "-displayfd", "{fd}", "-screen", "0", size, "-nolisten", "tcp",
+    // On a display number claimed for it alone: parallel tests start servers at the same moment.
+    server_ = startAndRead({GREVO_CLAIMED_XVFB, "{fd}", "-screen", "0", size, "-nolisten", "tcp",
                             "-noreset", "-ardelay", std::to_string(kRepeatDelayMs), "-arinterval",
                             std::to_string(kRepeatIntervalMs)},
                            currentEnvironment(), display_);

@@ -38,7 +38,8 @@ test('under the strict policy the page plays with no console message, at the roo
     assert.equal(page.family, '"Grevo Labels", sans-serif', `${under}: the labels' face`);
     assert.deepEqual(page.face, ['loaded'], `${under}: the face loaded`);
     await game.press(kRight);
-    await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
+    // At least: on a busy machine the score may pass 2 between two looks.
+    await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
     assert.deepEqual(await game.messages(), [], `${under}: console messages`);
     assert.deepEqual(await game.errors(), [], `${under}: page errors`);
   }

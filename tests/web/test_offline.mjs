@@ -103,6 +103,18 @@ function cellIs(cell, hex) {
   return c.map((v) => v.toString(16).padStart(2, '0')).join('') === hex;
 }
 
+// out: the line has turned down from row `row` somewhere from column `from` on and gone two
+// cells down: on a busy machine it may run on a few cells before the key turns it. Three green
+// cells one above another are the line's own, not an obstacle's.
+function turnedDown(row, from) {
+  const cells = Module.cellColours();
+  const green = (r, c) => cells[3 * (100 * r + c) + 1] === 255 && cells[3 * (100 * r + c)] === 0;
+  for (let column = from; column < 99; ++column) {
+    if (green(row, column) && green(row + 1, column) && green(row + 2, column)) return true;
+  }
+  return false;
+}
+
 before(async () => {
   scratch = await mkdtemp(path.join(tmpdir(), 'grevo-offline-'));
   site = path.join(scratch, 'games/grevo');
@@ -135,7 +147,7 @@ test('after one visit, with the network gone, a reload plays a whole session fro
   await game.press(39);
   await game.waitFor(cellIs, kStartCell + 2, '00ff00');
   await game.press(40);
-  await game.waitFor(cellIs, kStartCell + 2 + 200, '00ff00');
+  await game.waitFor(turnedDown, Math.floor(kStartCell / 100), (kStartCell % 100) + 2);
   await game.press(38);
   await game.waitFor(() => !document.getElementById('Cmd1').hidden);
   assert.ok(!(await game.page.evaluate(() =>

@@ -86,7 +86,8 @@ test('a level ends after 1000 advances in a pause of 2000 ms that takes no key a
 test('after the page was held up for two seconds, the missed ticks are not made up', async () => {
   const game = await open();
   await game.press(kRight);
-  await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
+  // At least: on a busy machine the score may pass 2 between two looks.
+  await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
   // Two seconds owe forty ticks. The overdue tick comes first once the page is free again, then
   // the next a whole interval later, so two hops through the event loop see at most one.
   const [before, after] = await game.evaluate(async () => {

@@ -8,10 +8,12 @@ import { mkdtemp, rm } from 'node:fs/promises';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { decodePng } from './browser.mjs';
 
 const kMiniBrowser = process.env.GREVO_MINIBROWSER
   ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+const kClaimedXvfb = fileURLToPath(new URL('../e2e/claimed-xvfb', import.meta.url));
 // A loaded machine may take a while to start a browser or run a script; none of these is a
 // measurement.
 const kDeadline = 120_000;
@@ -26,10 +28,11 @@ const kKeys = {
 const keyValue = (key) => kKeys[key] ?? key;
 
 // out: the number of an Xvfb display started for us, large enough for a tab at scale 2, and a
-// way to stop it. Xvfb picks a free display and writes its number to the descriptor we give.
+// way to stop it. The end-to-end tests' wrapper claims a number no parallel test's server holds
+// and writes it to the descriptor we give once the server takes connections.
 async function startXvfb() {
-  const server = spawn('Xvfb',
-    ['-displayfd', '3', '-screen', '0', '3200x2400x24', '-nolisten', 'tcp'],
+  const server = spawn(kClaimedXvfb,
+    ['3', '-screen', '0', '3200x2400x24', '-nolisten', 'tcp'],
     { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let log = '';
   server.stderr.on('data', (chunk) => { log += chunk; });

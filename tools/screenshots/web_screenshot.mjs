@@ -69,16 +69,29 @@ async function play(browser, url, screen) {
   return game;
 }
 
+// out: a screenshot of the page in `game`, as `options` ask, once the page has shown the screen
+// it has drawn. With its clock paused, a page was seen on a busy machine never to show its last
+// drawing, and the screenshot to wait for it for good; so the clock runs on by a millisecond at a
+// time, up to 20 ms, short of the next tick 25 ms on, until the screenshot comes.
+async function screenshot(game, options) {
+  let taken = false;
+  const shot = game.page.screenshot({ ...options, captureBeyondViewport: false })
+    .finally(() => { taken = true; });
+  const until = (await game.now()) + 20;
+  while (!taken && (await game.now()) + 1 <= until) await game.advance(1);
+  return shot;
+}
+
 const served = await openSite(site, { engine: 'chromium' });
 try {
   await mkdir(out, { recursive: true });
   const tab = await play(served.browser, served.server.url, {});
-  await writeFile(path.join(out, 'screenshot-web.png'), await tab.page.screenshot({
+  await writeFile(path.join(out, 'screenshot-web.png'), await screenshot(tab, {
     clip: { x: tab.stage.left, y: tab.stage.top, width: kStage.width, height: kStage.height },
   }));
   const phone = await play(served.browser, served.server.url,
     { width: 844, height: 390, scale: 2, touch: true });
-  await writeFile(path.join(out, 'screenshot-phone.png'), await phone.page.screenshot());
+  await writeFile(path.join(out, 'screenshot-phone.png'), await screenshot(phone, {}));
 } finally {
   await served.close();
 }
