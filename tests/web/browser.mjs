@@ -333,6 +333,13 @@ export function touchAvailable(engine) {
   return engine !== 'webkit';
 }
 
+// out: whether a page in `engine` sees a touch screen where the driver can touch it: headless
+// Firefox takes the driver's touches but shows the page no touch screen, so there the page keeps
+// what it has for a mouse.
+export function touchScreenShown(engine) {
+  return engine === 'chromium';
+}
+
 // out: whether the driver of `engine` can draw with a pen on the page: DevTools' input alone.
 export function penAvailable(engine) {
   return engine === 'chromium';

@@ -3,22 +3,14 @@
 // each change of the message; the key surface as an application with a name, the field's canvas
 // as a picture with a label, and "Continue" by its caption. None of it is seen: the page looks the
 // same to the pixel without it. The game is played in DevTools' virtual time.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite } from './browser.mjs';
+import { sharedSite } from './sharedsite.mjs';
 import { GamePage, cellIs, kGreen, kLeft, kRight, kStartCell } from './gamepage.mjs';
 
 const kStartMessage = 'Push any arrow key to start the game!';
 
-let site;
-
-before(async () => {
-  site = await openSite(process.env.GREVO_SITE, { engine: 'chromium' });
-});
-
-after(async () => {
-  await site?.close();
-});
+const site = sharedSite({ engine: 'chromium' });
 
 // out: the page's accessibility tree as Chromium gives it to a screen reader: its live regions
 // with their politeness and text, and the nodes that have a name, by role.

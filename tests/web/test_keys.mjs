@@ -3,21 +3,14 @@
 // front. Shown after a crash, "Continue" has the focus, and Enter and Space click it as they
 // would a focused button on the desktop. Only the driver's keys, mouse and page scripts are used,
 // so that every engine's driver runs these.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kEngine, openSite } from './browser.mjs';
+import { kEngine } from './browser.mjs';
 import { GamePage, cellIs, kDown, kEnter, kGreen, kLeft, kRight, kShift, kSpace, kStartCell,
   kTab } from './gamepage.mjs';
+import { sharedSite } from './sharedsite.mjs';
 
-let site;
-
-before(async () => {
-  site = await openSite(process.env.GREVO_SITE);
-});
-
-after(async () => {
-  await site?.close();
-});
+const site = sharedSite();
 
 // Right starts the line, Down turns it: the cells after the start cell and below the head fill.
 async function assertArrowsSteer(game) {

@@ -1,20 +1,13 @@
 // Which pointers steer: a pen's stroke swipes as a finger's does (test_touch.mjs), so it starts
 // the game and turns the line; a mouse dragged across the page steers nothing, as on the desktop.
 // In every engine, the pen where the driver has one.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kEngine, openSite, penAvailable } from './browser.mjs';
+import { kEngine, penAvailable } from './browser.mjs';
 import { GamePage, cellIs, kDown, kGreen, kRight, kStartCell } from './gamepage.mjs';
+import { sharedSite } from './sharedsite.mjs';
 
-let site;
-
-before(async () => {
-  site = await openSite(process.env.GREVO_SITE);
-});
-
-after(async () => {
-  await site?.close();
-});
+const site = sharedSite();
 
 test('a mouse dragged across the field steers nothing, before the game and while it runs', async () => {
   const game = await GamePage.open(site.browser, site.server.url);

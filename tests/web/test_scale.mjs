@@ -5,25 +5,18 @@
 // levels; the small windows shrink the stage. A change of the ratio alone, as when the window is
 // moved to another screen, refits the field too. The field shows a wreck, so red and black cells
 // meet in both directions.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kEngine, openSite, scaleAvailable } from './browser.mjs';
+import { kEngine, scaleAvailable } from './browser.mjs';
 import { GamePage, kLeft, kRight } from './gamepage.mjs';
 import { assertFitsCrisp } from './crisp.mjs';
+import { sharedSite } from './sharedsite.mjs';
 
 // A browser window whose middle falls between two pixels: the stage must still sit on whole
 // device pixels.
 const kViewport = { width: 1000, height: 701 };
 
-let site;
-
-before(async () => {
-  site = await openSite(process.env.GREVO_SITE);
-});
-
-after(async () => {
-  await site?.close();
-});
+const site = sharedSite();
 
 // Three cells to the right, then back into the trail: a red wreck inside the field.
 async function crash(game) {

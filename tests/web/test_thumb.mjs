@@ -3,26 +3,16 @@
 // the stage is drawn; a tap presses it once, also one that comes right after a quick swipe, when
 // the browser makes no click of it; and a swipe that ends on the button presses nothing. In every
 // engine whose driver can touch the page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kEngine, openSite, touchAvailable } from './browser.mjs';
+import { kEngine, touchAvailable, touchScreenShown } from './browser.mjs';
 import { GamePage, cellIs, kA, kCmd1, kDown, kGreen, kLeft, kRight, kStartCell }
   from './gamepage.mjs';
+import { sharedSite } from './sharedsite.mjs';
 
-let site;
-
-before(async () => {
-  if (touchAvailable(kEngine)) site = await openSite(process.env.GREVO_SITE);
-});
-
-after(async () => {
-  await site?.close();
-});
-
+const site = sharedSite({ open: touchAvailable(kEngine) });
 const skip = !touchAvailable(kEngine) && `${kEngine}'s driver cannot touch the page`;
-// Headless Firefox takes the driver's touches but shows the page no touch screen, so there the
-// button keeps the target a mouse has.
-const kShowsTouchScreen = kEngine === 'chromium';
+const kShowsTouchScreen = touchScreenShown(kEngine);
 
 const kPhones = [
   { name: 'portrait', width: 390, height: 844, scale: 3 },

@@ -5,26 +5,18 @@
 // swipes after it start the next game. No gesture scrolls, zooms or selects the page. The labels
 // scale with the stage in their own face, and beside the stage a hint says how to steer. In every
 // engine whose driver can touch the page.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { kEngine, openSite, touchAvailable } from './browser.mjs';
+import { kEngine, touchAvailable, touchScreenShown } from './browser.mjs';
 import { missingCharacters, readFace } from './face.mjs';
 import { GamePage, cellIs, kDown, kGreen, kLeft, kRight, kStage, kStartCell, kUp }
   from './gamepage.mjs';
 import { assertFitsCrisp, fitProblems, pageGeometry } from './crisp.mjs';
+import { sharedSite } from './sharedsite.mjs';
 
-let site;
-
-before(async () => {
-  if (touchAvailable(kEngine)) site = await openSite(process.env.GREVO_SITE);
-});
-
-after(async () => {
-  await site?.close();
-});
-
+const site = sharedSite({ open: touchAvailable(kEngine) });
 const skip = !touchAvailable(kEngine) && `${kEngine}'s driver cannot touch the page`;
-const kShowsTouchScreen = kEngine === 'chromium';
+const kShowsTouchScreen = touchScreenShown(kEngine);
 
 // out: how far the page has been scrolled or zoomed, and what is selected on it.
 function untouched() {

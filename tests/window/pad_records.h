@@ -12,27 +12,25 @@
 
 namespace grevo::testing {
 
-inline input_event key(std::uint16_t code, int value) {
+// out: one record of `type`, as the driver writes it.
+inline input_event record(std::uint16_t type, std::uint16_t code, int value) {
     input_event e{};
-    e.type = EV_KEY;
+    e.type = type;
     e.code = code;
     e.value = value;
     return e;
+}
+
+inline input_event key(std::uint16_t code, int value) {
+    return record(EV_KEY, code, value);
 }
 
 inline input_event abs(std::uint16_t code, int value) {
-    input_event e{};
-    e.type = EV_ABS;
-    e.code = code;
-    e.value = value;
-    return e;
+    return record(EV_ABS, code, value);
 }
 
 inline input_event syn(std::uint16_t code = SYN_REPORT) {
-    input_event e{};
-    e.type = EV_SYN;
-    e.code = code;
-    return e;
+    return record(EV_SYN, code, 0);
 }
 
 // out: the records of one report: `changes`, then SYN_REPORT.

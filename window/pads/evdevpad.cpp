@@ -1,6 +1,10 @@
 // A kernel event device's records as a pad's state.
 #include "evdevpad.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 namespace grevo {
 
 namespace {
@@ -53,46 +57,32 @@ void EvdevPad::resync(const DeviceFacts& facts) {
 
 // A key's value 2 is the kernel's auto-repeat of a key still held.
 void EvdevPad::apply(const input_event& record) {
-    const bool held = record.value != 0;
+    // The controls read, by the code the driver reports each under.
+    static constexpr std::array<std::pair<std::uint16_t, bool Controls::*>, 6> kButtons{{
+        {BTN_DPAD_UP, &Controls::up},
+        {BTN_DPAD_DOWN, &Controls::down},
+        {BTN_DPAD_LEFT, &Controls::left},
+        {BTN_DPAD_RIGHT, &Controls::right},
+        {BTN_SOUTH, &Controls::south},
+        {BTN_START, &Controls::start},
+    }};
+    static constexpr std::array<std::pair<std::uint16_t, int Controls::*>, 4> kAxes{{
+        {ABS_HAT0X, &Controls::hatX},
+        {ABS_HAT0Y, &Controls::hatY},
+        {ABS_X, &Controls::x},
+        {ABS_Y, &Controls::y},
+    }};
     if (record.type == EV_KEY) {
-        switch (record.code) {
-            case BTN_DPAD_UP:
-                pending_.up = held;
-                break;
-            case BTN_DPAD_DOWN:
-                pending_.down = held;
-                break;
-            case BTN_DPAD_LEFT:
-                pending_.left = held;
-                break;
-            case BTN_DPAD_RIGHT:
-                pending_.right = held;
-                break;
-            case BTN_SOUTH:
-                pending_.south = held;
-                break;
-            case BTN_START:
-                pending_.start = held;
-                break;
-            default:
-                break;
+        for (const auto& [code, button] : kButtons) {
+            if (record.code == code) {
+                pending_.*button = record.value != 0;
+            }
         }
     } else if (record.type == EV_ABS) {
-        switch (record.code) {
-            case ABS_HAT0X:
-                pending_.hatX = record.value;
-                break;
-            case ABS_HAT0Y:
-                pending_.hatY = record.value;
-                break;
-            case ABS_X:
-                pending_.x = record.value;
-                break;
-            case ABS_Y:
-                pending_.y = record.value;
-                break;
-            default:
-                break;
+        for (const auto& [code, axis] : kAxes) {
+            if (record.code == code) {
+                pending_.*axis = record.value;
+            }
         }
     }
 }
