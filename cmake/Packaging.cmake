@@ -1,6 +1,7 @@
 # The Debian package, in Debian's layout (cmake/Debian.cmake): `cpack --preset game`, or
 # `cpack --config <build>/CPackConfig.cmake` from anywhere. Its dependencies come from the
-# libraries the program links, and the font its labels fall back to.
+# libraries the program links, the two it loads when it looks for pads, and the font its labels
+# fall back to.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grevo)
 set(CPACK_PACKAGE_VENDOR "The Grevo developers")
@@ -27,7 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GREVO_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Where Arial Black is missing the labels are drawn in Lato Black Italic; without Lato they would
 # fall back to a face neither heavy nor italic enough.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-lato)
+# libudev and libevdev are loaded once the window is on the screen (window/pads/padlibraries.cpp),
+# so the shared libraries' scan does not see them: the versions are the oldest that have every call
+# the pads make.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, libudev1 (>= 183), libevdev2 (>= 0.9.1)")
 # Qt's Wayland platform, without which the game runs through Xwayland on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

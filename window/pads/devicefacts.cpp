@@ -1,25 +1,26 @@
 // A real event device's facts, read through libevdev, which asks the kernel for them all at once.
 #include "devicefacts.h"
 
-#include <libevdev/libevdev.h>
-
 #include <array>
 #include <memory>
+
+#include "padlibraries.h"
 
 namespace grevo {
 
 namespace {
 
 struct FreeDevice {
-    void operator()(libevdev* device) const { libevdev_free(device); }
+    const EvdevCalls* e;
+    void operator()(libevdev* device) const { e->libevdev_free(device); }
 };
 
 constexpr std::array<unsigned, 6> kKeys{BTN_DPAD_UP,    BTN_DPAD_DOWN, BTN_DPAD_LEFT,
                                         BTN_DPAD_RIGHT, BTN_SOUTH,     BTN_START};
 constexpr std::array<unsigned, 4> kAxes{ABS_X, ABS_Y, ABS_HAT0X, ABS_HAT0Y};
 
-AxisRange rangeOf(const libevdev* device, unsigned axis) {
-    const input_absinfo* info = libevdev_get_abs_info(device, axis);
+AxisRange rangeOf(const EvdevCalls& e, const libevdev* device, unsigned axis) {
+    const input_absinfo* info = e.libevdev_get_abs_info(device, axis);
     if (info == nullptr) {
         return {};
     }
@@ -37,26 +38,27 @@ input_event record(unsigned type, unsigned code, int value) {
 }  // namespace
 
 std::optional<DeviceFacts> describeEventDevice(const std::string& /*node*/, int fd) {
+    const EvdevCalls* e = evdevCalls();
     libevdev* opened = nullptr;
-    if (libevdev_new_from_fd(fd, &opened) != 0) {
+    if (e == nullptr || e->libevdev_new_from_fd(fd, &opened) != 0) {
         return std::nullopt;
     }
-    const std::unique_ptr<libevdev, FreeDevice> device(opened);
+    const std::unique_ptr<libevdev, FreeDevice> device(opened, FreeDevice{e});
     DeviceFacts facts;
-    facts.vendor = static_cast<std::uint16_t>(libevdev_get_id_vendor(device.get()));
-    facts.product = static_cast<std::uint16_t>(libevdev_get_id_product(device.get()));
-    facts.x = rangeOf(device.get(), ABS_X);
-    facts.y = rangeOf(device.get(), ABS_Y);
+    facts.vendor = static_cast<std::uint16_t>(e->libevdev_get_id_vendor(device.get()));
+    facts.product = static_cast<std::uint16_t>(e->libevdev_get_id_product(device.get()));
+    facts.x = rangeOf(*e, device.get(), ABS_X);
+    facts.y = rangeOf(*e, device.get(), ABS_Y);
     for (unsigned key : kKeys) {
-        if (libevdev_has_event_code(device.get(), EV_KEY, key)) {
+        if (e->libevdev_has_event_code(device.get(), EV_KEY, key)) {
             facts.now.push_back(
-                record(EV_KEY, key, libevdev_get_event_value(device.get(), EV_KEY, key)));
+                record(EV_KEY, key, e->libevdev_get_event_value(device.get(), EV_KEY, key)));
         }
     }
     for (unsigned axis : kAxes) {
-        if (libevdev_has_event_code(device.get(), EV_ABS, axis)) {
+        if (e->libevdev_has_event_code(device.get(), EV_ABS, axis)) {
             facts.now.push_back(
-                record(EV_ABS, axis, libevdev_get_event_value(device.get(), EV_ABS, axis)));
+                record(EV_ABS, axis, e->libevdev_get_event_value(device.get(), EV_ABS, axis)));
         }
     }
     return facts;

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "framearithmetic.h"
@@ -36,6 +38,8 @@ using namespace std::chrono_literals;
 constexpr auto kAnswerDeadline = 3ms;
 
 using x11::ReplyPtr;
+
+constexpr std::string_view kFrameExtents = "_NET_FRAME_EXTENTS";
 
 struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
@@ -179,23 +183,31 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
           window_(window),
           connection_(connection),
           id_(static_cast<xcb_window_t>(window.winId())),
-          extents_(atoms<1>(connection, {"_NET_FRAME_EXTENTS"})[0]),
+          extentsAsked_(xcb_intern_atom(connection, 0,
+                                        static_cast<std::uint16_t>(kFrameExtents.size()),
+                                        kFrameExtents.data())),
           framed_(std::move(framed)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
-    ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    ~FrameWatch() override {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        if (!extents_) {
+            xcb_discard_reply(connection_, extentsAsked_.sequence);
+        }
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (!framed_ || type != "xcb_generic_event_t") {
             return false;
         }
         const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+        const xcb_atom_t name = extents();
         // The window manager maps the window once its frame is made; some set the property only
         // later (fluxbox, KWin), and then the frame's own geometry tells its widths first.
         if ((event.response_type & 0x7f) == XCB_MAP_NOTIFY &&
             reinterpret_cast<const xcb_map_notify_event_t&>(event).window == id_) {
             const auto client = clientOnScreen();
-            auto widths = frameExtents(connection_, window_, extents_);
+            auto widths = frameExtents(connection_, window_, name);
             if (const auto frame = frameOnScreen(connection_, window_);
                 !widths && frame && client) {
                 widths = frameMinusClient(*frame, *client);
@@ -203,8 +215,8 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
             if (widths && client) {
                 tell(*widths, client->marginsAdded(*widths));
             }
-        } else if (isNewValueOf(event, id_, extents_)) {
-            if (const auto widths = frameExtents(connection_, window_, extents_)) {
+        } else if (isNewValueOf(event, id_, name)) {
+            if (const auto widths = frameExtents(connection_, window_, name)) {
                 const auto client = clientOnScreen();
                 tell(*widths, client ? std::optional(client->marginsAdded(*widths)) : std::nullopt);
             }
@@ -213,6 +225,17 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     }
 
   private:
+    // The atom's name is asked for as the watch is made and its answer taken with the first event,
+    // so that the watch adds no round trip before the window shows.
+    xcb_atom_t extents() {
+        if (!extents_) {
+            const ReplyPtr<xcb_intern_atom_reply_t> reply(
+                xcb_intern_atom_reply(connection_, extentsAsked_, nullptr));
+            extents_ = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        }
+        return *extents_;
+    }
+
     // out: the window's client area on the screen, in its scaled pixels.
     std::optional<QRect> clientOnScreen() const {
         const ReplyPtr<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
@@ -237,7 +260,8 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     QWidget& window_;
     xcb_connection_t* connection_;
     xcb_window_t id_;
-    xcb_atom_t extents_;
+    xcb_intern_atom_cookie_t extentsAsked_;
+    std::optional<xcb_atom_t> extents_;
     Framed framed_;
 };
 
@@ -249,14 +273,19 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
         return std::nullopt;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = x11::rootOf(connection);
     // Every round trip before the window shows delays it, the more so on a busy machine: what
-    // this needs is asked for at once.
-    const xcb_get_geometry_cookie_t asked = xcb_get_geometry(connection, id);
+    // this needs is asked for at once. A window manager is the one client that redirects the
+    // root's children; where none does, nobody will answer, and the list of what one offers
+    // (which a window manager gone may have left behind) is not asked for.
+    const xcb_get_window_attributes_cookie_t asked = xcb_get_window_attributes(connection, root);
     const auto [request, supported, extents] = atoms<3>(
-        connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", "_NET_FRAME_EXTENTS"});
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, asked, nullptr));
-    if (!geometry || !windowManagerOffers(connection, geometry->root, supported, request)) {
+        connection, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED", kFrameExtents.data()});
+    const ReplyPtr<xcb_get_window_attributes_reply_t> rootAttributes(
+        xcb_get_window_attributes_reply(connection, asked, nullptr));
+    if (!rootAttributes ||
+        (rootAttributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) == 0 ||
+        !windowManagerOffers(connection, root, supported, request)) {
         return std::nullopt;
     }
 
@@ -277,7 +306,7 @@ std::optional<QMargins> frameExtentsBeforeMapping(QWidget& window) {
     message.format = 32;
     message.window = id;
     message.type = request;
-    xcb_send_event(own.get(), 0, geometry->root,
+    xcb_send_event(own.get(), 0, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(own.get());
