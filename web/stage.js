@@ -487,13 +487,19 @@ mergeInto(LibraryManager.library, {
 
   grevo_page_set_text__deps: ['$stage'],
   grevo_page_set_text: function (control, text, length) {
-    stage.controls[control].textContent = UTF8ToString(text, length);
-    stage.tellNews();
+    var element = stage.controls[control];
+    element.textContent = UTF8ToString(text, length);
+    // The score changes at every tick, and the news tells it only with a crash, which "Continue"
+    // shown tells: the tick stays free of the news.
+    if (element.id !== 'Lblscore2') stage.tellNews();
   },
 
   grevo_page_set_shown__deps: ['$stage'],
   grevo_page_set_shown: function (control, shown) {
-    stage.controls[control].hidden = !shown;
+    var element = stage.controls[control];
+    // Every tick shows the score and level labels again; only a change is news.
+    if (element.hidden === !shown) return;
+    element.hidden = !shown;
     stage.tellNews();
   },
 
