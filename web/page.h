@@ -43,6 +43,10 @@ int grevo_page_make_key_surface(const char* name, int left, int top, int width, 
                                 int keyLeft, int keyUp, int keyRight, int keyDown, int swipeReach,
                                 int shiftBit, int controlBit, int altBit, void* toolkit);
 
+// out: a screen reader hears `text` (UTF-8, `length` bytes), the game's news, from the page's
+// polite live region, which is drawn nowhere.
+void grevo_page_tell(const char* text, int length);
+
 // out: the control has the keyboard focus.
 void grevo_page_focus(int control);
 

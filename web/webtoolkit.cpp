@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
 #include "paddoor.h"
@@ -52,8 +53,7 @@ WebToolkit::WebToolkit()
     makeLabel(kLblotsikko);
     makeLabel(kLblcopy);
     makeLabel(kLblwritten);
-    for (Label label :
-         {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2, Label::Lblohje}) {
+    for (Label label : kLabels) {
         labels_[static_cast<std::size_t>(label)] = makeLabel(layoutOf(label));
     }
     keySurface_ = grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width,
@@ -69,6 +69,7 @@ WebToolkit::WebToolkit()
 void WebToolkit::drive(Game& game) {
     front_.drive(game);
     grevo_page_watch_pads(this);
+    tellNews();
 }
 
 void WebToolkit::keyDown(int keyCode, int modifiers) {
@@ -77,6 +78,7 @@ void WebToolkit::keyDown(int keyCode, int modifiers) {
     }
     front_.events().keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
                             static_cast<std::int16_t>(modifiers));
+    tellNews();
 }
 
 void WebToolkit::continueClicked() {
@@ -84,6 +86,7 @@ void WebToolkit::continueClicked() {
         return;
     }
     front_.events().continueClicked(pageNow());
+    tellNews();
 }
 
 void WebToolkit::hold() {
@@ -91,6 +94,7 @@ void WebToolkit::hold() {
         return;
     }
     front_.events().hold(pageNow());
+    tellNews();
 }
 
 // Every sample moves the pad's held directions on, taken or not: a direction held while the key
@@ -104,6 +108,7 @@ void WebToolkit::padSampled(int pad, unsigned buttons, double axis0, double axis
     input::handToGame(
         presses, [this] { return keySurfaceEnabled_; }, [this] { return buttonShown_; },
         front_.events(), pageNow());
+    tellNews();
 }
 
 void WebToolkit::padGone(int pad) {
@@ -112,10 +117,12 @@ void WebToolkit::padGone(int pad) {
 
 void WebToolkit::onTick() {
     front_.events().tick(pageNow());
+    tellNews();
 }
 
 void WebToolkit::onPauseEnd() {
     front_.events().pauseTimer(pageNow());
+    tellNews();
 }
 
 void WebToolkit::paint(int cell) const {
@@ -145,11 +152,19 @@ CellColour WebToolkit::cellColour(int cell) const {
 // The drawn field shows every cell from the start and never hides one.
 void WebToolkit::showCell(int /*cell*/) {}
 
+void WebToolkit::tellNews() {
+    if (const std::optional<std::string> line = news_.take()) {
+        grevo_page_tell(line->data(), static_cast<int>(line->size()));
+    }
+}
+
 void WebToolkit::setCaption(Label label, std::string_view text) {
+    news_.setCaption(label, text);
     grevo_page_set_text(controlOf(label), text.data(), static_cast<int>(text.size()));
 }
 
 void WebToolkit::setLabelVisible(Label label, bool visible) {
+    news_.setLabelVisible(label, visible);
     grevo_page_set_shown(controlOf(label), visible);
 }
 
@@ -157,6 +172,7 @@ void WebToolkit::setLabelVisible(Label label, bool visible) {
 // button on the desktop; the player need not reach for the mouse or press Tab first.
 void WebToolkit::setButtonVisible(bool visible) {
     buttonShown_ = visible;
+    news_.setButtonVisible(visible);
     grevo_page_set_shown(button_, visible);
     if (visible) {
         grevo_page_focus(button_);
