@@ -356,9 +356,10 @@ mergeInto(LibraryManager.library, {
     document.getElementById('sign').hidden = true;
     stage.element = document.getElementById('stage');
     // The field does not wait for the labels' face, but the captions do: they show once it is
-    // there, or in another face once it has failed, never in another one first.
+    // there, or in another face once it has failed, never in another one first. The page's start
+    // asked for it (start.js).
     stage.element.classList.add('face-pending');
-    document.fonts.load('italic 900 16px "Grevo Labels"').finally(function () {
+    Module['labelFace'].finally(function () {
       stage.element.classList.remove('face-pending');
       performance.mark('grevo captions shown');
     });
