@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "windowlayout.h"
+#include "look.h"
 
 namespace grevo::testing {
 
-// The labels as the layout has them at load, the window's and the page's alike.
+// The labels as every front end shows them at load.
 FakeToolkit::FakeToolkit() : cells_(loadColours()) {
-    for (Label label : kLabels) {
-        const windowlayout::LabelLayout& look = windowlayout::layoutOf(label);
+    for (Label label : kPlayLabels) {
+        const look::LabelLook& look = look::lookOf(label);
         captions_[label] = look.caption;
         visible_[label] = look.shown;
     }

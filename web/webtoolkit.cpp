@@ -53,7 +53,7 @@ WebToolkit::WebToolkit()
     makeLabel(kLblotsikko);
     makeLabel(kLblcopy);
     makeLabel(kLblwritten);
-    for (Label label : kLabels) {
+    for (Label label : kPlayLabels) {
         labels_[static_cast<std::size_t>(label)] = makeLabel(layoutOf(label));
     }
     keySurface_ = grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width,

@@ -58,7 +58,7 @@ class WebToolkit final : public Toolkit {
 
     // The field's state: the page only shows it.
     std::array<CellColour, kCellCount> cells_;
-    std::array<int, kLabels.size()> labels_{};  // the page's controls, by Label
+    std::array<int, kPlayLabels.size()> labels_{};  // the page's controls, by Label
     int button_ = 0;
     int keySurface_ = 0;
     bool keySurfaceEnabled_ = true;

@@ -81,7 +81,7 @@ frmgrevo::frmgrevo(Dressing dressing) {
     unfitted_ = {{lblotsikko_, &kLblotsikko, {}},
                  {lblcopy_, &kLblcopy, {}},
                  {lblwritten_, &kLblwritten, {}}};
-    for (Label which : kLabels) {
+    for (Label which : kPlayLabels) {
         const LabelLayout& look = layoutOf(which);
         QLabel* made = isNumber(which) ? makeLabel<NumberLabel>(this, look) : makeLabel(this, look);
         labels_[static_cast<std::size_t>(which)] = made;

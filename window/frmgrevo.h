@@ -58,7 +58,7 @@ class frmgrevo final : public QWidget {
     QLabel* lblotsikko_;
     QLabel* lblcopy_;
     QLabel* lblwritten_;
-    std::array<QLabel*, kLabels.size()> labels_{};  // by Label
+    std::array<QLabel*, kPlayLabels.size()> labels_{};  // by Label
     KeySurface* pic1_;
     QPushButton* cmd1_;
     std::vector<Unfitted> unfitted_;

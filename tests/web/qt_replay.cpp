@@ -126,7 +126,7 @@ class Replay {
         }
         json << "\",\"labels\":{";
         const char* separator = "";
-        for (Label label : kLabels) {
+        for (Label label : kPlayLabels) {
             const QLabel& widget = g_.window.label(label);
             json << separator << quoted(widget.objectName())
                  << ":{\"text\":" << quoted(widget.text())

@@ -1,7 +1,7 @@
-// What a screen reader hears of the game: one line, made from what the game shows through its
-// toolkit calls and told once an event's calls are all carried out. It tells the message, the
-// level where it newly shows with a message, and a crash with the score and "Continue"; while
-// the line runs it is silent. Plain C++, so that it is tested natively.
+// What a screen reader hears of the game, for a front end that has one to tell (the page's live
+// region): one line, made from what the game shows through its toolkit calls and told once an
+// event's calls are all carried out. It tells the message, the level where it newly shows with a
+// message, and a crash with the score and "Continue"; while the line runs it is silent.
 #pragma once
 
 #include <array>
@@ -37,7 +37,7 @@ class News {
         std::string caption;
         bool visible = false;
     };
-    std::array<Shown, kLabels.size()> labels_;
+    std::array<Shown, kPlayLabels.size()> labels_;
     bool button_ = false;
     // The level as the last line found it: it is told with a message only when it has changed.
     std::string level_;

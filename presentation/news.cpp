@@ -1,7 +1,7 @@
 // The screen reader's line, from the game's own calls.
 #include "news.h"
 
-#include "windowlayout.h"
+#include "look.h"
 
 namespace grevo {
 
@@ -14,8 +14,8 @@ std::size_t indexOf(Label label) {
 }  // namespace
 
 News::News() {
-    for (Label label : kLabels) {
-        const windowlayout::LabelLayout& look = windowlayout::layoutOf(label);
+    for (Label label : kPlayLabels) {
+        const look::LabelLook& look = look::lookOf(label);
         labels_[indexOf(label)] = {std::string(look.caption), look.shown};
     }
 }
@@ -69,7 +69,7 @@ std::string News::line() {
     if (button_) {
         add("Crash! " + std::string(shown(Label::Lblscore1)) +
             std::string(shown(Label::Lblscore2)) + ".");
-        add("\"" + std::string(windowlayout::kCmd1Caption) + "\" starts a new game.");
+        add("\"" + std::string(look::kCmd1Caption) + "\" starts a new game.");
     }
     const std::string level =
         std::string(shown(Label::Lbllevel1)) + std::string(shown(Label::Lbllevel2));
