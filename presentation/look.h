@@ -66,4 +66,7 @@ constexpr const LabelLook& lookOf(Label label) {
 // The "Continue" button Cmd1, hidden at load.
 inline constexpr std::string_view kCmd1Caption = "Continue";
 
+// Beside the stage on a touch screen, where there is room, the page says how to steer.
+inline constexpr std::string_view kSwipeHint = "Swipe to steer";
+
 }  // namespace grevo::look

@@ -350,7 +350,7 @@ mergeInto(LibraryManager.library, {
   },
 
   grevo_page_make_stage__deps: ['$stage'],
-  grevo_page_make_stage: function (width, height) {
+  grevo_page_make_stage: function (width, height, hint, hintLength) {
     // The moment the controls exist and Tmr1 starts counting, for the tests and the benchmark.
     performance.mark('grevo started');
     document.getElementById('sign').hidden = true;
@@ -372,7 +372,7 @@ mergeInto(LibraryManager.library, {
       stage.hint = document.createElement('p');
       stage.hint.id = 'hint';
       // In the labels' face, which holds these characters too (captions.cpp).
-      stage.hint.textContent = 'Swipe to steer';
+      stage.hint.textContent = UTF8ToString(hint, hintLength);
       document.body.appendChild(stage.hint);
     }
     stage.news = document.createElement('div');

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "look.h"
 #include "paddoor.h"
 #include "page.h"
 #include "standardpad.h"
@@ -48,7 +49,8 @@ WebToolkit::WebToolkit()
           intervalOf(Timer::Tmr3), [](void* self) { static_cast<WebToolkit*>(self)->onPauseEnd(); },
           this) {
     using namespace windowlayout;
-    grevo_page_make_stage(kClientSize.width, kClientSize.height);
+    grevo_page_make_stage(kClientSize.width, kClientSize.height, look::kSwipeHint.data(),
+                          static_cast<int>(look::kSwipeHint.size()));
     grevo_page_make_field(kField.left, kField.top, kField.width, kField.height, kCellCount, this);
     makeLabel(kLblotsikko);
     makeLabel(kLblcopy);
