@@ -2,7 +2,8 @@
 // region that tells the start message, a crash with "Continue", the level's end and its pause and
 // each change of the message, the level only where it shows anew; the key surface as an
 // application with a name, the field's canvas as a picture with a label, and "Continue" by its
-// caption. None of it is seen: the page looks the same to the pixel without it. The game is played in DevTools' virtual time.
+// caption. None of it is seen: the page looks the same to the pixel without it. The game is played
+// in DevTools' virtual time.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { sharedSite } from './sharedsite.mjs';
