@@ -13,6 +13,11 @@ namespace grevo {
 // The labels whose caption or visibility the game changes.
 enum class Label { Lblscore1, Lblscore2, Lbllevel1, Lbllevel2, Lblohje };
 
+// Every label whose caption or visibility the game changes, in the order above, for the front
+// ends to make and keep them by.
+inline constexpr std::array<Label, 5> kPlayLabels{
+    Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2, Label::Lblohje};
+
 // The score and level labels, which are shown and hidden together, in this order.
 inline constexpr std::array<Label, 4> kScoreLabels{Label::Lblscore1, Label::Lblscore2,
                                                    Label::Lbllevel1, Label::Lbllevel2};

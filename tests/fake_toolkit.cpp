@@ -3,19 +3,17 @@
 
 #include <algorithm>
 
+#include "look.h"
+
 namespace grevo::testing {
 
+// The labels as every front end shows them at load.
 FakeToolkit::FakeToolkit() : cells_(loadColours()) {
-    captions_ = {{Label::Lblscore1, "Score :"},
-                 {Label::Lblscore2, " 0"},
-                 {Label::Lbllevel1, "Level :"},
-                 {Label::Lbllevel2, " 1"},
-                 {Label::Lblohje, std::string(kStartMessage)}};
-    visible_ = {{Label::Lblscore1, false},
-                {Label::Lblscore2, false},
-                {Label::Lbllevel1, false},
-                {Label::Lbllevel2, false},
-                {Label::Lblohje, true}};
+    for (Label label : kPlayLabels) {
+        const look::LabelLook& look = look::lookOf(label);
+        captions_[label] = look.caption;
+        visible_[label] = look.shown;
+    }
 }
 
 bool FakeToolkit::valid(int cell) const {

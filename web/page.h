@@ -7,8 +7,9 @@ extern "C" {
 
 // out: the stage, `width` × `height` on black, centred in the browser window, at 1:1 where it
 // fits and else scaled down to fit; it is fitted again whenever the window or its pixel ratio
-// changes. Every position below is in pixels of the unscaled stage.
-void grevo_page_make_stage(int width, int height);
+// changes. Every position below is in pixels of the unscaled stage. On a touch screen, where there
+// is room beside the stage, `hint` (UTF-8, `hintLength` bytes) says there how to steer.
+void grevo_page_make_stage(int width, int height, const char* hint, int hintLength);
 
 // out: the field's canvas over the rectangle; its backing store has the device pixels of its box
 // at the stage's scale, and whenever it is sized anew the page asks `toolkit` to paint every cell
@@ -42,6 +43,10 @@ int grevo_page_make_button(const char* name, int left, int top, int width, int h
 int grevo_page_make_key_surface(const char* name, int left, int top, int width, int height,
                                 int keyLeft, int keyUp, int keyRight, int keyDown, int swipeReach,
                                 int shiftBit, int controlBit, int altBit, void* toolkit);
+
+// out: a screen reader hears `text` (UTF-8, `length` bytes), the game's news, from the page's
+// polite live region, which is drawn nowhere.
+void grevo_page_tell(const char* text, int length);
 
 // out: the control has the keyboard focus.
 void grevo_page_focus(int control);

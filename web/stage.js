@@ -284,45 +284,8 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // What a screen reader hears: a polite live region tells what the game says on the stage once
-    // the page has carried out the game's calls of an event: the message, the level where it has
-    // changed, and a crash with "Continue". It is silent while the line runs.
+    // What a screen reader hears: a polite live region, which speaks the news the C++ side tells.
     news: null,
-    newsDue: false,
-    newsLevel: '',
-
-    // out: the element's text where it is shown, else ''.
-    shownText: function (id) {
-      var element = document.getElementById(id);
-      return element && !element.hidden ? element.textContent : '';
-    },
-
-    // out: what the stage says now, as one line.
-    newsText: function () {
-      var level = stage.shownText('Lbllevel1') + stage.shownText('Lbllevel2');
-      var news = [];
-      if (stage.button && !stage.button.hidden) {
-        news.push('Crash! ' + stage.shownText('Lblscore1') + stage.shownText('Lblscore2') + '.',
-                  '"' + stage.button.textContent + '" starts a new game.');
-      }
-      var message = stage.shownText('Lblohje');
-      if (message) {
-        if (level && level !== stage.newsLevel) news.push(level + '.');
-        news.push(message);
-      }
-      stage.newsLevel = level;
-      return news.join(' ').replace(/\s+/g, ' ');
-    },
-
-    tellNews: function () {
-      if (stage.newsDue || !stage.news) return;
-      stage.newsDue = true;
-      queueMicrotask(function () {
-        stage.newsDue = false;
-        var text = stage.newsText();
-        if (text !== stage.news.textContent) stage.news.textContent = text;
-      });
-    },
 
     // Gamepads. The browser tells of a pad only once one of its buttons has been pressed; from
     // then on the connected pads are sampled once an animation frame, while the page is visible,
@@ -387,15 +350,16 @@ mergeInto(LibraryManager.library, {
   },
 
   grevo_page_make_stage__deps: ['$stage'],
-  grevo_page_make_stage: function (width, height) {
+  grevo_page_make_stage: function (width, height, hint, hintLength) {
     // The moment the controls exist and Tmr1 starts counting, for the tests and the benchmark.
     performance.mark('grevo started');
     document.getElementById('sign').hidden = true;
     stage.element = document.getElementById('stage');
     // The field does not wait for the labels' face, but the captions do: they show once it is
-    // there, or in another face once it has failed, never in another one first.
+    // there, or in another face once it has failed, never in another one first. The page's start
+    // asked for it (start.js).
     stage.element.classList.add('face-pending');
-    document.fonts.load('italic 900 16px "Grevo Labels"').finally(function () {
+    Module['labelFace'].finally(function () {
       stage.element.classList.remove('face-pending');
       performance.mark('grevo captions shown');
     });
@@ -408,7 +372,7 @@ mergeInto(LibraryManager.library, {
       stage.hint = document.createElement('p');
       stage.hint.id = 'hint';
       // In the labels' face, which holds these characters too (captions.cpp).
-      stage.hint.textContent = 'Swipe to steer';
+      stage.hint.textContent = UTF8ToString(hint, hintLength);
       document.body.appendChild(stage.hint);
     }
     stage.news = document.createElement('div');
@@ -481,7 +445,6 @@ mergeInto(LibraryManager.library, {
     label.style.color = 'rgb(' + red + ',' + green + ',' + blue + ')';
     label.style.textAlign = centred ? 'center' : 'left';
     label.hidden = !shown;
-    stage.tellNews();
     return stage.place(label, left, top, width, height, fontPixels);
   },
 
@@ -489,18 +452,11 @@ mergeInto(LibraryManager.library, {
   grevo_page_set_text: function (control, text, length) {
     var element = stage.controls[control];
     element.textContent = UTF8ToString(text, length);
-    // The score changes at every tick, and the news tells it only with a crash, which "Continue"
-    // shown tells: the tick stays free of the news.
-    if (element.id !== 'Lblscore2') stage.tellNews();
   },
 
   grevo_page_set_shown__deps: ['$stage'],
   grevo_page_set_shown: function (control, shown) {
-    var element = stage.controls[control];
-    // Every tick shows the score and level labels again; only a change is news.
-    if (element.hidden === !shown) return;
-    element.hidden = !shown;
-    stage.tellNews();
+    stage.controls[control].hidden = !shown;
   },
 
   grevo_page_make_button__deps: ['$stage', 'grevo_continue_clicked'],
@@ -555,6 +511,11 @@ mergeInto(LibraryManager.library, {
     }, function (pad) {
       _grevo_pad_gone(toolkit, pad);
     });
+  },
+
+  grevo_page_tell__deps: ['$stage'],
+  grevo_page_tell: function (text, length) {
+    stage.news.textContent = UTF8ToString(text, length);
   },
 
   grevo_page_focus__deps: ['$stage'],

@@ -55,7 +55,7 @@
 
   // The game's runtime takes this object as its Module: it calls onAbort when it gives up,
   // instantiateWasm where it would fetch its WebAssembly, and postRun once the game has made its
-  // window and drawn the field.
+  // window and drawn the field; the stage shows the captions once labelFace has settled.
   window.Module = {
     onAbort: stopped,
     // The WebAssembly lies inside grevo.js as base64, in the runtime's global wasmBinaryFile (the
@@ -71,7 +71,7 @@
       return {};
     },
     postRun: [keepForOffline],
+    // The labels' face, fetched now, beside the game's script, rather than once the labels exist.
+    labelFace: document.fonts.load('italic 900 16px "Grevo Labels"'),
   };
-  // The labels' face is fetched now, beside the game's script, rather than once the labels exist.
-  document.fonts.load('italic 900 16px "Grevo Labels"');
 })();

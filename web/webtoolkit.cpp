@@ -3,8 +3,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <optional>
 #include <string>
 
+#include "look.h"
 #include "paddoor.h"
 #include "page.h"
 #include "standardpad.h"
@@ -47,13 +49,13 @@ WebToolkit::WebToolkit()
           intervalOf(Timer::Tmr3), [](void* self) { static_cast<WebToolkit*>(self)->onPauseEnd(); },
           this) {
     using namespace windowlayout;
-    grevo_page_make_stage(kClientSize.width, kClientSize.height);
+    grevo_page_make_stage(kClientSize.width, kClientSize.height, look::kSwipeHint.data(),
+                          static_cast<int>(look::kSwipeHint.size()));
     grevo_page_make_field(kField.left, kField.top, kField.width, kField.height, kCellCount, this);
     makeLabel(kLblotsikko);
     makeLabel(kLblcopy);
     makeLabel(kLblwritten);
-    for (Label label :
-         {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2, Label::Lblohje}) {
+    for (Label label : kPlayLabels) {
         labels_[static_cast<std::size_t>(label)] = makeLabel(layoutOf(label));
     }
     keySurface_ = grevo_page_make_key_surface("Pic1", kPic1.left, kPic1.top, kPic1.width,
@@ -69,6 +71,7 @@ WebToolkit::WebToolkit()
 void WebToolkit::drive(Game& game) {
     front_.drive(game);
     grevo_page_watch_pads(this);
+    tellNews();
 }
 
 void WebToolkit::keyDown(int keyCode, int modifiers) {
@@ -77,6 +80,7 @@ void WebToolkit::keyDown(int keyCode, int modifiers) {
     }
     front_.events().keyDown(pageNow(), static_cast<std::int16_t>(keyCode),
                             static_cast<std::int16_t>(modifiers));
+    tellNews();
 }
 
 void WebToolkit::continueClicked() {
@@ -84,6 +88,7 @@ void WebToolkit::continueClicked() {
         return;
     }
     front_.events().continueClicked(pageNow());
+    tellNews();
 }
 
 void WebToolkit::hold() {
@@ -91,6 +96,7 @@ void WebToolkit::hold() {
         return;
     }
     front_.events().hold(pageNow());
+    tellNews();
 }
 
 // Every sample moves the pad's held directions on, taken or not: a direction held while the key
@@ -104,6 +110,7 @@ void WebToolkit::padSampled(int pad, unsigned buttons, double axis0, double axis
     input::handToGame(
         presses, [this] { return keySurfaceEnabled_; }, [this] { return buttonShown_; },
         front_.events(), pageNow());
+    tellNews();
 }
 
 void WebToolkit::padGone(int pad) {
@@ -112,10 +119,12 @@ void WebToolkit::padGone(int pad) {
 
 void WebToolkit::onTick() {
     front_.events().tick(pageNow());
+    tellNews();
 }
 
 void WebToolkit::onPauseEnd() {
     front_.events().pauseTimer(pageNow());
+    tellNews();
 }
 
 void WebToolkit::paint(int cell) const {
@@ -145,11 +154,19 @@ CellColour WebToolkit::cellColour(int cell) const {
 // The drawn field shows every cell from the start and never hides one.
 void WebToolkit::showCell(int /*cell*/) {}
 
+void WebToolkit::tellNews() {
+    if (const std::optional<std::string> line = news_.take()) {
+        grevo_page_tell(line->data(), static_cast<int>(line->size()));
+    }
+}
+
 void WebToolkit::setCaption(Label label, std::string_view text) {
+    news_.setCaption(label, text);
     grevo_page_set_text(controlOf(label), text.data(), static_cast<int>(text.size()));
 }
 
 void WebToolkit::setLabelVisible(Label label, bool visible) {
+    news_.setLabelVisible(label, visible);
     grevo_page_set_shown(controlOf(label), visible);
 }
 
@@ -157,6 +174,7 @@ void WebToolkit::setLabelVisible(Label label, bool visible) {
 // button on the desktop; the player need not reach for the mouse or press Tab first.
 void WebToolkit::setButtonVisible(bool visible) {
     buttonShown_ = visible;
+    news_.setButtonVisible(visible);
     grevo_page_set_shown(button_, visible);
     if (visible) {
         grevo_page_focus(button_);

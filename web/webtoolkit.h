@@ -7,6 +7,7 @@
 #include "cellcolour.h"
 #include "frontend.h"
 #include "game.h"
+#include "news.h"
 #include "padmapping.h"
 #include "playfield.h"
 #include "toolkit.h"
@@ -51,11 +52,13 @@ class WebToolkit final : public Toolkit {
     void onTick();
     void onPauseEnd();
     void paint(int cell) const;
+    // Once an event has run to its end: the news, where it has changed.
+    void tellNews();
     int controlOf(Label label) const { return labels_[static_cast<std::size_t>(label)]; }
 
     // The field's state: the page only shows it.
     std::array<CellColour, kCellCount> cells_;
-    std::array<int, 5> labels_{};  // the page's controls, by Label
+    std::array<int, kPlayLabels.size()> labels_{};  // the page's controls, by Label
     int button_ = 0;
     int keySurface_ = 0;
     bool keySurfaceEnabled_ = true;
@@ -65,6 +68,7 @@ class WebToolkit final : public Toolkit {
     // The pads' held directions, and whether "Continue" is shown to take a pad's button.
     input::PadSet pads_;
     bool buttonShown_ = false;
+    News news_;
 };
 
 }  // namespace grevo

@@ -36,6 +36,28 @@ QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
 constexpr std::string_view kWidestScore = " 999999";
 constexpr std::string_view kWidestLevel = " 999";
 
+// The score and the level repaint only their text when it changes.
+bool isNumber(Label label) {
+    return label == Label::Lblscore2 || label == Label::Lbllevel2;
+}
+
+// out: the captions play sets on the label besides the one it opens with, which its face must
+// fit too.
+std::vector<std::string_view> alsoShownOn(Label label) {
+    switch (label) {
+        case Label::Lblscore2:
+            return {kWidestScore};
+        case Label::Lbllevel2:
+            return {kWidestLevel};
+        case Label::Lblohje:
+            return {kResumeMessage, kPauseMessage};
+        case Label::Lblscore1:
+        case Label::Lbllevel1:
+            break;
+    }
+    return {};
+}
+
 }  // namespace
 
 frmgrevo::frmgrevo(Dressing dressing) {
@@ -56,19 +78,15 @@ frmgrevo::frmgrevo(Dressing dressing) {
     lblotsikko_ = makeLabel(this, kLblotsikko);
     lblcopy_ = makeLabel(this, kLblcopy);
     lblwritten_ = makeLabel(this, kLblwritten);
-    lblscore1_ = makeLabel(this, kLblscore1);
-    lblscore2_ = makeLabel<NumberLabel>(this, kLblscore2);
-    lbllevel1_ = makeLabel(this, kLbllevel1);
-    lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2);
-    lblohje_ = makeLabel(this, kLblohje);
     unfitted_ = {{lblotsikko_, &kLblotsikko, {}},
                  {lblcopy_, &kLblcopy, {}},
-                 {lblwritten_, &kLblwritten, {}},
-                 {lblscore1_, &kLblscore1, {}},
-                 {lblscore2_, &kLblscore2, {kWidestScore}},
-                 {lbllevel1_, &kLbllevel1, {}},
-                 {lbllevel2_, &kLbllevel2, {kWidestLevel}},
-                 {lblohje_, &kLblohje, {kResumeMessage, kPauseMessage}}};
+                 {lblwritten_, &kLblwritten, {}}};
+    for (Label which : kPlayLabels) {
+        const LabelLayout& look = layoutOf(which);
+        QLabel* made = isNumber(which) ? makeLabel<NumberLabel>(this, look) : makeLabel(this, look);
+        labels_[static_cast<std::size_t>(which)] = made;
+        unfitted_.push_back({made, &look, alsoShownOn(which)});
+    }
     pic1_ = new KeySurface(this);
     cmd1_ = new QPushButton(toQString(kCmd1Caption), this);
     cmd1_->setObjectName("Cmd1");
@@ -128,19 +146,7 @@ void frmgrevo::dress() {
 }
 
 QLabel& frmgrevo::label(Label which) const {
-    switch (which) {
-        case Label::Lblscore1:
-            return *lblscore1_;
-        case Label::Lblscore2:
-            return *lblscore2_;
-        case Label::Lbllevel1:
-            return *lbllevel1_;
-        case Label::Lbllevel2:
-            return *lbllevel2_;
-        case Label::Lblohje:
-            break;
-    }
-    return *lblohje_;
+    return *labels_[static_cast<std::size_t>(which)];
 }
 
 }  // namespace grevo

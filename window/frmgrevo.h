@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -57,11 +58,7 @@ class frmgrevo final : public QWidget {
     QLabel* lblotsikko_;
     QLabel* lblcopy_;
     QLabel* lblwritten_;
-    QLabel* lblscore1_;
-    QLabel* lblscore2_;
-    QLabel* lbllevel1_;
-    QLabel* lbllevel2_;
-    QLabel* lblohje_;
+    std::array<QLabel*, kPlayLabels.size()> labels_{};  // by Label
     KeySurface* pic1_;
     QPushButton* cmd1_;
     std::vector<Unfitted> unfitted_;

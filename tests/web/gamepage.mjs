@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 
 // The numbers the tests share with the game, each written once: the keys' codes as the game reads
-// them, the bits of the modifiers held, the stage's size at 1:1 and the field's rectangle on it, how far a finger goes on the
-// stage at 1:1 to swipe (four cells' pitch), and the cell the line starts from. The page is told
-// its own by the C++ side; open() holds them to these.
+// them, the bits of the modifiers held, the stage's size at 1:1 and the field's rectangle on it,
+// how far a finger goes on the stage at 1:1 to swipe (four cells' pitch), the cell the line starts
+// from, and the page's ground and message look. The page is told its own by the C++ side; open()
+// holds them to these.
 export const kTab = 9;
 export const kEnter = 13;
 export const kShift = 16;
@@ -22,6 +23,10 @@ export const kField = { left: 0, top: 88, width: 801, height: 401 };
 export const kCmd1 = { left: 296, top: 504, width: 193, height: 17 };
 export const kSwipeReach = 32;
 export const kStartCell = 2415;
+// The game's ground, and the message line's colour and size, which the page's stylesheet takes from
+// the C++ side as properties of the whole page.
+export const kLook = { ground: 'rgb(0, 0, 0)', messageColour: 'rgb(255, 128, 0)',
+  messageSize: '19px' };
 
 // The DOM key values of the keys the tests press, by the game's key codes.
 const kKeyNames = { [kTab]: 'Tab', [kEnter]: 'Enter', [kSpace]: ' ', [kLeft]: 'ArrowLeft',
@@ -98,13 +103,21 @@ export class GamePage {
     return game;
   }
 
-  // The page's numbers, as the C++ side gave them, are the tests' own.
+  // The page's numbers, as the C++ side gave them, and the look its stylesheet has from there, are
+// the tests' own.
   async assertNumbersShared() {
     const numbers = await this.tab.evaluate(() => Module.stageNumbers());
     const want = { size: [kStage.width, kStage.height],
       keys: { arrows: { left: kLeft, up: kUp, right: kRight, down: kDown },
         modifierBits: kModifierBits, swipeReach: kSwipeReach } };
     assert.deepEqual(numbers, want, 'the page\'s numbers are the tests\'');
+    const look = await this.tab.evaluate(() => {
+      const style = getComputedStyle(document.documentElement);
+      const value = (name) => style.getPropertyValue(name).trim();
+      return { ground: value('--ground'), messageColour: value('--message-colour'),
+        messageSize: value('--message-size') };
+    });
+    assert.deepEqual(look, kLook, 'the page\'s look is the tests\'');
   }
 
   // Reads where the stage lies and how much it is scaled (1 at 1:1), in CSS pixels; again after

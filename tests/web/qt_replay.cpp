@@ -126,8 +126,7 @@ class Replay {
         }
         json << "\",\"labels\":{";
         const char* separator = "";
-        for (Label label : {Label::Lblscore1, Label::Lblscore2, Label::Lbllevel1, Label::Lbllevel2,
-                            Label::Lblohje}) {
+        for (Label label : kPlayLabels) {
             const QLabel& widget = g_.window.label(label);
             json << separator << quoted(widget.objectName())
                  << ":{\"text\":" << quoted(widget.text())

@@ -1,14 +1,16 @@
 // What a screen reader finds on the page, read from Chromium's accessibility tree: a polite live
 // region that tells the start message, a crash with "Continue", the level's end and its pause and
-// each change of the message; the key surface as an application with a name, the field's canvas
-// as a picture with a label, and "Continue" by its caption. None of it is seen: the page looks the
-// same to the pixel without it. The game is played in DevTools' virtual time.
+// each change of the message, the level only where it shows anew; the key surface as an
+// application with a name, the field's canvas as a picture with a label, and "Continue" by its
+// caption. None of it is seen: the page looks the same to the pixel without it. The game is played
+// in DevTools' virtual time.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { sharedSite } from './sharedsite.mjs';
 import { GamePage, cellIs, kGreen, kLeft, kRight, kStartCell } from './gamepage.mjs';
 
 const kStartMessage = 'Push any arrow key to start the game!';
+const kResumeMessage = 'Push any arrow key to continue game!';
 
 const site = sharedSite({ engine: 'chromium' });
 
@@ -82,12 +84,38 @@ test('at the end of a level the region tells the new level and the pause, then t
     const start = await game.playLevel();
     assert.deepEqual(await news(game), ['Level : 2. Wait for a moment!']);
     await game.advanceTo(start + 50 * 1000 + 2010);
-    assert.deepEqual(await news(game), ['Push any arrow key to continue game!']);
+    assert.deepEqual(await news(game), [kResumeMessage]);
     await game.press(kRight);
     await game.advance(75);
     assert.deepEqual(await news(game), [''], 'silent while the line runs');
   } finally {
     await game.close();
+  }
+});
+
+// The news follows what the game shows, not the words on the page: the level is told where it
+// shows anew, as with a hold before the line's first tick, though its caption has not changed
+// since the game began, and not where it has shown all along, as with a hold of a running line,
+// though it shows there beside the message as at a level's end.
+test('a hold tells the message to go on, with the level only where it shows anew', async () => {
+  const cases = [
+    ['before the first tick', 0, [`Level : 1. ${kResumeMessage}`]],
+    ['after three advances', 50 * 3 + 25, [kResumeMessage]],
+  ];
+  for (const [when, running, heard] of cases) {
+    const game = await GamePage.open(site.browser, site.server.url, { virtualTime: true });
+    try {
+      await game.press(kRight);
+      if (running > 0) await game.advance(running);
+      // The window losing the keys: the page's own watch holds the line.
+      await game.evaluate(() => window.dispatchEvent(new Event('blur')));
+      const controls = await game.controls();
+      assert.equal(controls.labels.Lbllevel2.shown, true, `${when}: the level shows`);
+      assert.equal(controls.labels.Lblohje.text, kResumeMessage, `${when}: held`);
+      assert.deepEqual(await news(game), heard, when);
+    } finally {
+      await game.close();
+    }
   }
 });
 
