@@ -6,7 +6,6 @@
 
 #include "fake_toolkit.h"
 #include "field.h"
-#include "numbertext.h"
 #include "playfield.h"
 
 namespace grevo::testing {
@@ -108,17 +107,6 @@ TEST(Field, PaintingsLeaveTheSharedCounterPastTheirLastCell) {
     EXPECT_EQ(cell, 4999);
     paintGreenCellsRed(toolkit, cell);
     EXPECT_EQ(cell, 5000);
-}
-
-TEST(NumberText, PutsOneBlankBeforeNumbersFromZeroUp) {
-    struct Case {
-        std::int64_t n;
-        const char* text;
-    };
-    for (const Case& c : {Case{0, " 0"}, Case{1, " 1"}, Case{12, " 12"}, Case{1000, " 1000"},
-                          Case{32768, " 32768"}, Case{-3, "-3"}}) {
-        EXPECT_EQ(numberText(c.n), c.text);
-    }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // wait and however the firings are delivered.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 
+#include "draw_by_draw.h"
 #include "fake_toolkit.h"
 #include "idletimer.h"
 
@@ -41,43 +41,6 @@ TEST(IdleTimer, CountsOneFiringPerIntervalFromEnable) {
     timer.setEnabled(false, now);
     now += 100ms;
     EXPECT_EQ(timer.takeDue(now), 0);
-}
-
-// The game's sequence without its jump: every skip is made of single draws.
-class DrawByDraw final : public RandomSource {
-  public:
-    double next() override { return inner_.next(); }
-
-  private:
-    GameRandom inner_;
-};
-
-constexpr std::uint64_t kFiringsInAWeek = std::uint64_t{7} * 24 * 3600 * 1000 / 5;
-
-TEST(RandomSkip, EndsWhereAsManySingleDrawsEnd) {
-    for (std::uint64_t count :
-         std::to_array<std::uint64_t>({0, 1, 2, 7, 1000, 123457, kFiringsInAWeek})) {
-        GameRandom jumped;
-        DrawByDraw drawn;
-        jumped.skip(count);
-        drawn.skip(count);
-        for (int k = 0; k < 3; ++k) {
-            ASSERT_EQ(jumped.next(), drawn.next()) << "number " << k << " after " << count;
-        }
-    }
-}
-
-TEST(RandomSkip, MovesOnByTheCountAcrossTheStatesWrapAround) {
-    // 2^64 numbers bring the state back; 2^63 twice is the same whole turn.
-    GameRandom halves;
-    GameRandom none;
-    GameRandom half;
-    half.skip(std::uint64_t{1} << 63);
-    halves.skip(std::uint64_t{1} << 63);
-    halves.skip(std::uint64_t{1} << 63);
-    const double first = none.next();
-    EXPECT_EQ(halves.next(), first);
-    EXPECT_NE(half.next(), first) << "half a turn is not a whole one";
 }
 
 // A session whose Tmr1 fires every 5 ms, against one whose firings are delivered at once before
