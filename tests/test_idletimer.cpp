@@ -43,13 +43,15 @@ TEST(IdleTimer, CountsOneFiringPerIntervalFromEnable) {
     EXPECT_EQ(timer.takeDue(now), 0);
 }
 
-// A session whose Tmr1 fires every 5 ms, against one whose firings are delivered at once before
-// the first key: after the same wait both games draw the same obstacles and leave the same cell.
+// A session whose Tmr1 handler runs every 5 ms, against one whose firings are delivered at once
+// before the first key, and one that only waits on the null front end's clock and lets the door
+// bring the firings: after the same wait the games draw the same obstacles and leave the same
+// cell.
 template <typename Random>
 void expectSameGameAfter(std::chrono::milliseconds wait) {
     Session<Random> ticking;
     for (auto t = 5ms; t <= wait; t += 5ms) {
-        ticking.fire(Timer::Tmr1);
+        ticking.game.idleTimer();
     }
 
     Session<Random> lazy;
@@ -59,14 +61,23 @@ void expectSameGameAfter(std::chrono::milliseconds wait) {
     now += wait;
     lazy.game.idleTimers(tmr1.takeDue(now));
 
+    Session<Random> door;
+    door.wait(wait);
+
     EXPECT_EQ(lazy.state().cell, ticking.state().cell) << wait.count() << " ms";
-    for (Session<Random>* s : {&ticking, &lazy}) {
+    for (Session<Random>* s : {&ticking, &lazy, &door}) {
         s->press(kKeyDown);
+    }
+    EXPECT_EQ(door.state().cell, ticking.state().cell)
+        << "through the door, " << wait.count() << " ms";
+    for (Session<Random>* s : {&ticking, &lazy, &door}) {
         s->ticks(24);
     }
     for (int cell = 0; cell < kCellCount; ++cell) {
         ASSERT_EQ(lazy.toolkit.cellColour(cell), ticking.toolkit.cellColour(cell))
             << "cell " << cell << " after " << wait.count() << " ms";
+        ASSERT_EQ(door.toolkit.cellColour(cell), ticking.toolkit.cellColour(cell))
+            << "through the door, cell " << cell << " after " << wait.count() << " ms";
     }
 }
 
