@@ -8,6 +8,7 @@
 #include "afterexpose.h"
 #include "appid.h"
 #include "commandline.h"
+#include "desktopwords.h"
 #include "flushpath.h"
 #include "frmgrevo.h"
 #include "game.h"
@@ -65,7 +66,8 @@ struct Program {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const auto answer = grevo::answerTo(grevo::readCommandLine(argc, argv))) {
+    if (const auto answer = grevo::answerTo(
+            grevo::kDesktopWords, grevo::readCommandLine(grevo::kDesktopWords, argc, argv))) {
         std::fputs(answer->out.c_str(), stdout);
         std::fputs(answer->err.c_str(), stderr);
         return answer->status;

@@ -1,12 +1,11 @@
-// Where every control of the window lies and how it looks, in pixels at 96 dots per inch (15 twips
-// to the pixel), measured from the top-left corner of the client area. Plain numbers, so that every
-// front end builds its controls from the same values.
+// Where every control of the window lies, in pixels at 96 dots per inch (15 twips to the pixel),
+// measured from the top-left corner of the client area, built on what any front end shows
+// (look.h). Plain numbers, so that the desktop and the browser build their controls from the same
+// values.
 #pragma once
 
-#include <string_view>
-
-#include "cellcolour.h"
 #include "game.h"
+#include "look.h"
 #include "playfield.h"
 
 namespace grevo::windowlayout {
@@ -25,12 +24,12 @@ struct Rect {
 
 inline constexpr Size kClientSize{801, 537};
 
-// The colours of the controls are of the cells' own type, so that a front end turns one type into
-// its own.
-inline constexpr CellColour kBackground{0, 0, 0};
-inline constexpr CellColour kYellow{255, 255, 0};
-inline constexpr CellColour kOrange{255, 128, 0};
-inline constexpr CellColour kCreditRed{255, 0, 0};
+using look::Align;
+using look::kBackground;
+using look::kCmd1Caption;
+using look::kCreditRed;
+using look::kOrange;
+using look::kYellow;
 
 // Label fonts, in pixels: 36, 12 and 14.25 pt at 96 dots per inch. The face is "Arial Black",
 // weight 900, italic; where it is missing, Lato's black italic keeps the same heavy look.
@@ -38,38 +37,21 @@ inline constexpr int kTitlePixels = 48;
 inline constexpr int kScorePixels = 16;
 inline constexpr int kMessagePixels = 19;
 
-enum class Align { Left, Centre };
-
-// A label as it stands when the window opens: on black, opaque, no border, the caption at the top.
-struct LabelLayout {
-    std::string_view name;
+// A label as it stands when the window opens: its look, and where and how large it is drawn,
+// opaque, the caption at the top.
+struct LabelLayout : look::LabelLook {
     Rect rect;
-    std::string_view caption;
-    CellColour colour;
     int fontPixels = 0;
-    Align align = Align::Left;
-    bool shown = false;
 };
 
-inline constexpr LabelLayout kLblotsikko{"Lblotsikko", {272, 0, 241, 73}, "GREVO", kYellow,
-                                         kTitlePixels, Align::Centre,     true};
-inline constexpr LabelLayout kLblscore1{"Lblscore1",  {48, 48, 73, 25}, "Score :", kYellow,
-                                        kScorePixels, Align::Left,      false};
-inline constexpr LabelLayout kLblscore2{"Lblscore2",  {128, 48, 65, 25}, " 0", kYellow,
-                                        kScorePixels, Align::Left,       false};
-inline constexpr LabelLayout kLbllevel1{"Lbllevel1",  {656, 48, 65, 25}, "Level :", kYellow,
-                                        kScorePixels, Align::Left,       false};
-inline constexpr LabelLayout kLbllevel2{"Lbllevel2",  {728, 48, 57, 25}, " 1", kYellow,
-                                        kScorePixels, Align::Left,       false};
-inline constexpr LabelLayout kLblohje{"Lblohje",      {168, 272, 465, 41}, kStartMessage, kOrange,
-                                      kMessagePixels, Align::Centre,       true};
-inline constexpr LabelLayout kLblcopy{"Lblcopy",  {16, 504, 153, 25}, "\u00a9 Grevo team",
-                                      kCreditRed, kMessagePixels,     Align::Left,
-                                      true};
-inline constexpr LabelLayout kLblwritten{
-    "Lblwritten", {536, 504, 257, 25}, "Made by the Grevo team",
-    kCreditRed,   kMessagePixels,      Align::Left,
-    true};
+inline constexpr LabelLayout kLblotsikko{look::kLblotsikko, {272, 0, 241, 73}, kTitlePixels};
+inline constexpr LabelLayout kLblscore1{look::kLblscore1, {48, 48, 73, 25}, kScorePixels};
+inline constexpr LabelLayout kLblscore2{look::kLblscore2, {128, 48, 65, 25}, kScorePixels};
+inline constexpr LabelLayout kLbllevel1{look::kLbllevel1, {656, 48, 65, 25}, kScorePixels};
+inline constexpr LabelLayout kLbllevel2{look::kLbllevel2, {728, 48, 57, 25}, kScorePixels};
+inline constexpr LabelLayout kLblohje{look::kLblohje, {168, 272, 465, 41}, kMessagePixels};
+inline constexpr LabelLayout kLblcopy{look::kLblcopy, {16, 504, 153, 25}, kMessagePixels};
+inline constexpr LabelLayout kLblwritten{look::kLblwritten, {536, 504, 257, 25}, kMessagePixels};
 
 // The labels that play changes, by the game's name for them.
 constexpr const LabelLayout& layoutOf(Label label) {
@@ -93,7 +75,6 @@ inline constexpr Rect kPic1{216, 48, 33, 25};
 
 // The "Continue" button Cmd1, hidden at load; its look is the toolkit's own.
 inline constexpr Rect kCmd1{296, 504, 193, 17};
-inline constexpr std::string_view kCmd1Caption = "Continue";
 
 // The cells: a 9 px square at an 8 px pitch, so each overlaps its right and lower neighbour by
 // one pixel, and the field spans the whole width.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "desktopwords.h"
 
 namespace grevo::testing {
 namespace {
@@ -21,7 +22,9 @@ std::optional<Answer> answerToArguments(std::vector<std::string> arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
-    return answerTo(readCommandLine(static_cast<int>(arguments.size()), argv.data()));
+    return answerTo(
+        kDesktopWords,
+        readCommandLine(kDesktopWords, static_cast<int>(arguments.size()), argv.data()));
 }
 
 TEST(CommandLine, QtsOwnOptionsLeaveTheGameToPlay) {

@@ -1,6 +1,7 @@
-// The browser's timers keep to the clock: events fall due a whole number of intervals after the
+// A front end's timers keep to the clock: events fall due a whole number of intervals after the
 // timer was enabled however late each wake-up comes, and after a stall longer than an interval
-// (a tab held back in the background) exactly one event comes and the rhythm starts again.
+// (a tab held back in the background, a stopped process) exactly one event comes and the rhythm
+// starts again.
 #include <gtest/gtest.h>
 
 #include <vector>
