@@ -51,7 +51,6 @@ class FakeToolkit final : public Toolkit {
 
     // in: a span of 0 or more. out: the clock reads that much later.
     void advance(std::chrono::milliseconds span) { now_ += span; }
-    Instant now() const { return now_; }
 
     void setCellColour(int cell, CellColour colour) override;
     CellColour cellColour(int cell) const override;
