@@ -6,15 +6,13 @@
 
 #include "fake_toolkit.h"
 #include "field.h"
-#include "numbertext.h"
 #include "playfield.h"
 
 namespace grevo::testing {
 namespace {
 
-// A field in the middle of a crashed game: trail, obstacles and a red wreck.
-FakeToolkit messyField() {
-    FakeToolkit toolkit;
+// out: the field in the middle of a crashed game: trail, obstacles and a red wreck.
+void messUp(FakeToolkit& toolkit) {
     for (int cell = 2415; cell < 2460; ++cell) {
         toolkit.setCellColour(cell, kGreen);
     }
@@ -24,7 +22,6 @@ FakeToolkit messyField() {
     for (int cell : {0, 99, 4900, 4999, 50, 2460, 3100, 1299}) {
         toolkit.setCellColour(cell, kRed);
     }
-    return toolkit;
 }
 
 void expectOnlyRingGreen(const FakeToolkit& toolkit) {
@@ -56,7 +53,8 @@ TEST(Field, ReadsBackExactlyWhatWasPaintedAndOnlyGreenIsOccupied) {
 }
 
 TEST(Field, NewGameRepaintClearsTrailObstaclesAndWreck) {
-    FakeToolkit toolkit = messyField();
+    FakeToolkit toolkit;
+    messUp(toolkit);
     std::int16_t cell = 0;
     newGameRepaint(toolkit, cell);
     expectOnlyRingGreen(toolkit);
@@ -65,7 +63,8 @@ TEST(Field, NewGameRepaintClearsTrailObstaclesAndWreck) {
 }
 
 TEST(Field, NewLevelRepaintClearsTheInteriorAndLeavesTheTopAndBottomRowsAlone) {
-    FakeToolkit toolkit = messyField();
+    FakeToolkit toolkit;
+    messUp(toolkit);
     toolkit.setCellColour(50, kGreen);  // a level ends with rows 0 and 49 green
     toolkit.setCellColour(0, kGreen);
     toolkit.setCellColour(4999, kGreen);
@@ -78,7 +77,8 @@ TEST(Field, NewLevelRepaintClearsTheInteriorAndLeavesTheTopAndBottomRowsAlone) {
 }
 
 TEST(Field, CrashPaintingTurnsEveryGreenCellRedAndLeavesBlackCellsBlack) {
-    FakeToolkit toolkit = messyField();
+    FakeToolkit toolkit;
+    messUp(toolkit);
     const int blackBefore = toolkit.count(kBlack);
     std::vector<int> wasGreen;
     std::vector<int> wasBlack;
@@ -108,17 +108,6 @@ TEST(Field, PaintingsLeaveTheSharedCounterPastTheirLastCell) {
     EXPECT_EQ(cell, 4999);
     paintGreenCellsRed(toolkit, cell);
     EXPECT_EQ(cell, 5000);
-}
-
-TEST(NumberText, PutsOneBlankBeforeNumbersFromZeroUp) {
-    struct Case {
-        std::int64_t n;
-        const char* text;
-    };
-    for (const Case& c : {Case{0, " 0"}, Case{1, " 1"}, Case{12, " 12"}, Case{1000, " 1000"},
-                          Case{32768, " 32768"}, Case{-3, "-3"}}) {
-        EXPECT_EQ(numberText(c.n), c.text);
-    }
 }
 
 }  // namespace

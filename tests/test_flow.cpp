@@ -28,7 +28,7 @@ TEST(Flow, OnlyArrowKeysStartPlayAndModifiersAreIgnored) {
         s.press(key);
         EXPECT_EQ(s.playState(), PlayState::WaitingToStart) << "key " << key;
     }
-    s.game.keyDown(kKeyRight, 1);  // Shift held
+    s.toolkit.keyDown(kKeyRight, 1);  // Shift held
     EXPECT_EQ(s.state().direction, kRight);
     EXPECT_EQ(s.playState(), PlayState::Running);
     EXPECT_FALSE(s.toolkit.visible(Label::Lblohje));

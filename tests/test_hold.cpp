@@ -50,7 +50,7 @@ TEST(Hold, OutsideRunningChangesNothing) {
         {"WaitingToResume, held already",
          [](ScriptedSession& s) {
              runUp(s);
-             s.game.hold();
+             s.hold();
          },
          PlayState::WaitingToResume},
     };
@@ -64,7 +64,7 @@ TEST(Hold, OutsideRunningChangesNothing) {
         const std::vector<CellColour> cells = cellsOf(s.toolkit);
         const int paints = s.toolkit.paints();
 
-        s.game.hold();
+        s.hold();
 
         EXPECT_EQ(s.state(), state);
         EXPECT_EQ(s.toolkit.switches(), switches);
@@ -89,7 +89,7 @@ TEST(Hold, RunningWaitsWithTheLineWhereItStands) {
         const std::vector<CellColour> cells = cellsOf(s.toolkit);
         const std::string score = s.toolkit.caption(Label::Lblscore2);
 
-        s.game.hold();
+        s.hold();
 
         EXPECT_EQ(s.playState(), PlayState::WaitingToResume);
         EXPECT_EQ(s.toolkit.caption(Label::Lblohje), kResumeMessage);
@@ -115,7 +115,7 @@ TEST(Hold, EachArrowKeyResumesFromWhereTheLineStood) {
         SCOPED_TRACE("key " + std::to_string(c.key));
         ScriptedSession s;
         runUp(s);
-        s.game.hold();
+        s.hold();
         const GameState held = s.state();
 
         ASSERT_TRUE(s.press(c.key));

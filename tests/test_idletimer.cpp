@@ -3,9 +3,9 @@
 // wait and however the firings are delivered.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 
+#include "draw_by_draw.h"
 #include "fake_toolkit.h"
 #include "idletimer.h"
 
@@ -43,50 +43,15 @@ TEST(IdleTimer, CountsOneFiringPerIntervalFromEnable) {
     EXPECT_EQ(timer.takeDue(now), 0);
 }
 
-// The game's sequence without its jump: every skip is made of single draws.
-class DrawByDraw final : public RandomSource {
-  public:
-    double next() override { return inner_.next(); }
-
-  private:
-    GameRandom inner_;
-};
-
-constexpr std::uint64_t kFiringsInAWeek = std::uint64_t{7} * 24 * 3600 * 1000 / 5;
-
-TEST(RandomSkip, EndsWhereAsManySingleDrawsEnd) {
-    for (std::uint64_t count :
-         std::to_array<std::uint64_t>({0, 1, 2, 7, 1000, 123457, kFiringsInAWeek})) {
-        GameRandom jumped;
-        DrawByDraw drawn;
-        jumped.skip(count);
-        drawn.skip(count);
-        for (int k = 0; k < 3; ++k) {
-            ASSERT_EQ(jumped.next(), drawn.next()) << "number " << k << " after " << count;
-        }
-    }
-}
-
-TEST(RandomSkip, MovesOnByTheCountAcrossTheStatesWrapAround) {
-    // 2^64 numbers bring the state back; 2^63 twice is the same whole turn.
-    GameRandom halves;
-    GameRandom none;
-    GameRandom half;
-    half.skip(std::uint64_t{1} << 63);
-    halves.skip(std::uint64_t{1} << 63);
-    halves.skip(std::uint64_t{1} << 63);
-    const double first = none.next();
-    EXPECT_EQ(halves.next(), first);
-    EXPECT_NE(half.next(), first) << "half a turn is not a whole one";
-}
-
-// A session whose Tmr1 fires every 5 ms, against one whose firings are delivered at once before
-// the first key: after the same wait both games draw the same obstacles and leave the same cell.
+// A session whose Tmr1 handler runs every 5 ms, against one whose firings are delivered at once
+// before the first key, and one that only waits on the null front end's clock and lets the door
+// bring the firings: after the same wait the games draw the same obstacles and leave the same
+// cell.
 template <typename Random>
 void expectSameGameAfter(std::chrono::milliseconds wait) {
     Session<Random> ticking;
     for (auto t = 5ms; t <= wait; t += 5ms) {
-        ticking.fire(Timer::Tmr1);
+        ticking.game.idleTimer();
     }
 
     Session<Random> lazy;
@@ -96,14 +61,23 @@ void expectSameGameAfter(std::chrono::milliseconds wait) {
     now += wait;
     lazy.game.idleTimers(tmr1.takeDue(now));
 
+    Session<Random> door;
+    door.wait(wait);
+
     EXPECT_EQ(lazy.state().cell, ticking.state().cell) << wait.count() << " ms";
-    for (Session<Random>* s : {&ticking, &lazy}) {
+    for (Session<Random>* s : {&ticking, &lazy, &door}) {
         s->press(kKeyDown);
+    }
+    EXPECT_EQ(door.state().cell, ticking.state().cell)
+        << "through the door, " << wait.count() << " ms";
+    for (Session<Random>* s : {&ticking, &lazy, &door}) {
         s->ticks(24);
     }
     for (int cell = 0; cell < kCellCount; ++cell) {
         ASSERT_EQ(lazy.toolkit.cellColour(cell), ticking.toolkit.cellColour(cell))
             << "cell " << cell << " after " << wait.count() << " ms";
+        ASSERT_EQ(door.toolkit.cellColour(cell), ticking.toolkit.cellColour(cell))
+            << "through the door, cell " << cell << " after " << wait.count() << " ms";
     }
 }
 

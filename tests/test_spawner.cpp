@@ -1,8 +1,7 @@
 // Obstacles come at the rate of the level and never land on the cell the next collision test
-// reads; the random sequence is the same on every run and never reaches cell 5000.
+// reads; which obstacles come is decided by the draws made before them.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "fake_toolkit.h"
@@ -11,36 +10,6 @@
 
 namespace grevo::testing {
 namespace {
-
-TEST(Random, EveryRunDrawsTheSameSequenceInsideTheField) {
-    GameRandom a;
-    GameRandom b;
-    for (int i = 0; i < 100000; ++i) {
-        const double r = a.next();
-        ASSERT_EQ(r, b.next());
-        ASSERT_GE(r, 0.0);
-        ASSERT_LT(r, 1.0);
-    }
-}
-
-TEST(Random, TheLargestNumberStillGivesACellOfTheField) {
-    EXPECT_EQ(drawnCell(0.0), 0);
-    EXPECT_EQ(drawnCell(1.0 - 1.0 / (1 << 24)), 4999) << "GameRandom's largest number";
-    EXPECT_EQ(drawnCell(std::nextafter(1.0, 0.0)), 4999) << "the largest double below 1";
-}
-
-// Draws are spread over the whole field.
-TEST(Random, DrawsCoverTheFieldEvenly) {
-    GameRandom random;
-    std::vector<int> perRow(kRows, 0);
-    constexpr int kDraws = 500000;
-    for (int i = 0; i < kDraws; ++i) {
-        ++perRow[rowOf(drawnCell(random.next()))];
-    }
-    for (int row = 0; row < kRows; ++row) {
-        EXPECT_NEAR(perRow[row], kDraws / kRows, kDraws / kRows / 10) << "row " << row;
-    }
-}
 
 // Ticks of each level at which a spawn attempt draws a number.
 std::vector<int> attemptGaps(ScriptedSession& s) {

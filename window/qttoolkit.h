@@ -45,6 +45,9 @@ class QtToolkit final : public Toolkit {
     // in: Tmr2 or Tmr3, the timers Qt runs. out: the kind of Qt timer that runs it.
     Qt::TimerType timerType(Timer timer) const;
     Switches switches() const;
+    // in: drive() has run. out: the door the window's events go through, for a caller that
+    // hands a timer's event in by hand on the toolkit's clock, as the tests do.
+    Dispatcher& events() { return front_.events(); }
 
   private:
     frmgrevo& window_;

@@ -6,7 +6,8 @@
 // Keys go to whichever control has the focus and a click to whatever lies under the button's
 // rectangle, as the window system would send them. The window's own timers never run, because
 // the event loop never does: the tick and the pause's end are fired here at the times 50 and
-// 2000 ms timers enabled by the game would fire, and Tmr1 counts by the script's clock.
+// 2000 ms timers enabled by the game would fire, through the window's own door, and Tmr1 counts
+// by the script's clock.
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -78,10 +79,10 @@ class Replay {
             lastFiring_ = now_;
             if (next == &tmr2Due_) {
                 *tmr2Due_ += intervalOf(Timer::Tmr2);
-                g_.game.tick();
+                g_.fireTick();
             } else {
                 *tmr3Due_ += intervalOf(Timer::Tmr3);
-                g_.game.pauseTimer();
+                g_.firePause();
             }
             followTimers();
         }

@@ -1,7 +1,7 @@
 // Closing the window ends the program at once with status 0, whatever the state of play: this
 // program joins the window and the game as the game's own main() does, brings play into the state
-// named on its command line by calling the handlers, closes the window and returns what the event
-// loop returns.
+// named on its command line through the window's door, closes the window and returns what the
+// event loop returns.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -20,29 +20,28 @@ const std::map<std::string, PlayState> kStates{{"WaitingToStart", PlayState::Wai
                                                {"LevelPause", PlayState::LevelPause},
                                                {"WaitingToResume", PlayState::WaitingToResume}};
 
-void playTowards(PlayState target, grevo::Game& game) {
+// The keys are pressed on Pic1 and the timers' events handed in through the window's door.
+template <typename Draws>
+void playTowards(PlayState target, grevo::testing::WindowGame<Draws>& g) {
     using namespace grevo;
     switch (target) {
         case PlayState::WaitingToStart:
             return;
         case PlayState::Running:
-            game.keyDown(kKeyRight, 0);
-            game.tick();
+            g.pressArrow(kKeyRight);
+            g.fireTick();
             return;
         case PlayState::Crashed:
-            game.keyDown(kKeyLeft, 0);
+            g.pressArrow(kKeyLeft);
             for (int i = 0; i < 15; ++i) {
-                game.tick();
+                g.fireTick();
             }
             return;
         case PlayState::LevelPause:
         case PlayState::WaitingToResume:
-            for (int key : testing::levelRoute()) {
-                game.keyDown(static_cast<std::int16_t>(key), 0);
-                game.tick();
-            }
+            g.playLevel();
             if (target == PlayState::WaitingToResume) {
-                game.pauseTimer();
+                g.firePause();
             }
             return;
     }
@@ -63,7 +62,7 @@ int main(int argc, char** argv) {
     }
     // Draws only ring cells: no obstacle in the way.
     grevo::testing::WindowGame<grevo::testing::ScriptedRandom> g;
-    playTowards(state->second, g.game);
+    playTowards(state->second, g);
     if (g.playState() != state->second) {
         std::fprintf(stderr, "close_in_state: could not reach %s\n", argv[1]);
         return 3;

@@ -10,22 +10,11 @@
 #include "pad_records.h"
 #include "paddoor.h"
 #include "playfield.h"
+#include "received_events.h"
 #include "window_game.h"
 
 namespace grevo::testing {
 namespace {
-
-constexpr int kClick = 0;  // a click of "Continue" among the key codes pressed
-
-// Takes the dispatcher's place: what reached the game, key codes and clicks in order.
-struct Received {
-    std::vector<int> events;
-    void keyDown(Dispatcher::Instant, std::int16_t code, std::int16_t shift) {
-        EXPECT_EQ(shift, 0);
-        events.push_back(code);
-    }
-    void continueClicked(Dispatcher::Instant) { events.push_back(kClick); }
-};
 
 enum class Window { Playing, Crashed };
 

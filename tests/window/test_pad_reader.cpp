@@ -16,37 +16,11 @@
 
 #include "pad_records.h"
 #include "pads.h"
+#include "pipe_watch.h"
 #include "playfield.h"
 
 namespace grevo::testing {
 namespace {
-
-// The watch's side of the seam: one line a change, "+node" plugged in, "-node" pulled out.
-class PipeWatch final : public DeviceWatch {
-  public:
-    PipeWatch(std::vector<std::string> present, int readEnd)
-        : present_(std::move(present)), fd_(readEnd) {}
-    ~PipeWatch() override { ::close(fd_); }
-
-    int fd() const override { return fd_; }
-    std::vector<std::string> present() override { return present_; }
-    std::vector<DeviceChange> changes() override {
-        char buffer[512];
-        const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-        std::vector<DeviceChange> changes;
-        std::size_t start = 0;
-        const std::string text(buffer, got > 0 ? static_cast<std::size_t>(got) : 0);
-        for (std::size_t end = text.find('\n'); end != std::string::npos;
-             start = end + 1, end = text.find('\n', start)) {
-            changes.push_back({text[start] == '+', text.substr(start + 1, end - start - 1)});
-        }
-        return changes;
-    }
-
-  private:
-    std::vector<std::string> present_;
-    int fd_;
-};
 
 struct PadReader : ::testing::Test {
     QTemporaryDir dir{QDir::currentPath() + "/pads-XXXXXX"};

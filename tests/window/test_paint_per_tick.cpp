@@ -19,12 +19,13 @@ TEST(PaintPerTick, EachTicksCellAndScoreArePaintedBeforeTheNextTick) {
 
     // Down column 15, left of the message line: hiding it at the first key repaints the field
     // beneath it, which would cover the cells of a run to the right.
-    g.game.keyDown(kKeyDown, 0);
-    g.toolkit.setTimerEnabled(Timer::Tmr2, false);  // every tick is fired here, by hand
+    ASSERT_TRUE(g.pressArrow(kKeyDown));
+    // Every tick is handed in here, by hand, through the window's door: its QTimer stays still.
+    g.toolkit.setTimerEnabled(Timer::Tmr2, false);
     for (int tick = 1; tick <= 20; ++tick) {
         field.region = QRegion();
         score.region = QRegion();
-        g.game.tick();
+        g.events().tick(g.clock());
         const QRect head = toQRect(windowlayout::cellRect(g.game.state().head));
         const bool painted = QTest::qWaitFor(
             [&] { return field.region.contains(head) && score.region.contains(scoreLabel.rect()); },

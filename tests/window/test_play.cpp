@@ -63,14 +63,14 @@ TEST(Play, KeysReachTheGameAfterContinueWithoutAClick) {
 }
 
 // On the real labels: a crash in level 2, "Continue", and the captions and the count of a level
-// are those of a new game. The handlers are fired by hand; only the click goes through the window.
+// are those of a new game. The timers' events are handed in by hand and the keys pressed on Pic1;
+// only the click goes through the window.
 TEST(Play, ContinueAfterACrashInLevelTwoShowsANewGame) {
     WindowGame<ScriptedRandom> g;
     ASSERT_TRUE(g.playLevel());
-    g.game.pauseTimer();
-    g.game.keyDown(kKeyUp, 0);
-    while (g.toolkit.timerEnabled(Timer::Tmr2)) {
-        g.game.tick();
+    ASSERT_TRUE(g.firePause());
+    ASSERT_TRUE(g.pressArrow(kKeyUp));
+    while (g.fireTick()) {
     }
     ASSERT_EQ(g.playState(), PlayState::Crashed);
     ASSERT_EQ(g.caption(Label::Lbllevel2), " 2");

@@ -1,12 +1,15 @@
 // The real window joined to the game as the program joins them, shown centred and active, with a
 // stamping toolkit between the game and the window's own: the one fixture of the tests and
 // programs that play the real window offscreen. Tests send events through the window system where
-// the way a key or click arrives matters, fire the handlers by hand where the timers' rhythm does
-// not, and run the real event loop where it does.
+// the way a key or click arrives matters, hand the timers' events in by hand where their rhythm
+// does not, through the toolkit's own door as its QTimers would, and run the real event loop
+// where it does.
 #pragma once
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -21,6 +24,7 @@
 #include "idletimer.h"
 #include "placement.h"
 #include "playstate.h"
+#include "qt_keys.h"
 #include "qttoolkit.h"
 #include "random.h"
 #include "route.h"
@@ -56,7 +60,7 @@ class WindowGame {
     Draws random;
     // The instant a manual clock reads; the test moves it on.
     IdleTimer::Instant now{};
-    QtToolkit toolkit{window, [this] { return manual_ ? now : std::chrono::steady_clock::now(); }};
+    QtToolkit toolkit{window, [this] { return clock(); }};
     StampingToolkit stamps{toolkit};
     Game game{stamps, random};
 
@@ -80,34 +84,48 @@ class WindowGame {
     // The whole window, repainted for the purpose.
     QImage screen() { return window.grab().toImage(); }
 
-    // The timers' events fired by hand, each only while its timer is enabled. out: whether it
-    // fired.
+    // What the window's clock reads: the steady clock, or `now`.
+    IdleTimer::Instant clock() const { return manual_ ? now : std::chrono::steady_clock::now(); }
+    // The door the window's events go through, at the instant clock() reads.
+    Dispatcher& events() { return toolkit.events(); }
+
+    // The timers' events handed in by hand, each only while its timer is enabled. out: whether
+    // it fired.
     bool fireTick() {
         if (!toolkit.timerEnabled(Timer::Tmr2)) {
             return false;
         }
-        game.tick();
+        events().tick(clock());
         return true;
     }
     bool firePause() {
         if (!toolkit.timerEnabled(Timer::Tmr3)) {
             return false;
         }
-        game.pauseTimer();
+        events().pauseTimer(clock());
         return true;
     }
 
-    // Plays the 1000 advances of a level along the route, each key handed to the game only
-    // while Pic1 takes keys and each tick fired by hand at once after its key. Needs draws that
-    // put no obstacle in the route. out: whether the level ended, and not before its last
-    // advance.
+    // in: an arrow key code. An arrow key's press sent to Pic1 itself, as Qt delivers it to the
+    // widget with the focus, without the window system's way there. out: whether Pic1 took it.
+    bool pressArrow(int keyCode) {
+        KeySurface& pic1 = window.Pic1();
+        if (!pic1.isEnabled()) {
+            return false;
+        }
+        QKeyEvent press(QEvent::KeyPress, qtArrowKey(keyCode), Qt::NoModifier);
+        QApplication::sendEvent(&pic1, &press);
+        return true;
+    }
+
+    // Plays the 1000 advances of a level along the route, each key pressed on Pic1 while it
+    // takes keys and each tick handed in by hand at once after its key. Needs draws that put no
+    // obstacle in the route. out: whether the level ended, and not before its last advance.
     bool playLevel() {
         for (int key : levelRoute()) {
-            if (!window.Pic1().isEnabled()) {
+            if (!pressArrow(key) || !fireTick()) {
                 return false;
             }
-            game.keyDown(static_cast<std::int16_t>(key), 0);
-            game.tick();
         }
         return toolkit.timerEnabled(Timer::Tmr3);
     }

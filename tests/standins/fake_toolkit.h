@@ -1,14 +1,18 @@
-// A toolkit with no display and no clock: it keeps the cell colours and the switches the way the
-// window does, so the core can be driven through any sequence of events, reproducibly.
+// The null front end: a toolkit with no display, on a clock the test moves by hand. It keeps the
+// cell colours and the switches the way the window does, and hands its events to the game through
+// a FrontEnd as every front end does, so the core can be driven through any sequence of events,
+// reproducibly.
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "cellcolour.h"
+#include "frontend.h"
 #include "game.h"
 #include "playfield.h"
 #include "playstate.h"
@@ -19,9 +23,34 @@ namespace grevo::testing {
 
 class FakeToolkit final : public Toolkit {
   public:
+    using Instant = FrontEnd::Instant;
+
     // The window's values at load: ring green, interior black, Tmr1 and Pic1 enabled, the start
-    // message shown, the score and level labels hidden with " 0" and " 1".
+    // message shown, the score and level labels hidden with " 0" and " 1". The clock reads its
+    // zero.
     FakeToolkit();
+    // The front end inside keeps a reference to its Tmr1: neither may move.
+    FakeToolkit(const FakeToolkit&) = delete;
+    FakeToolkit& operator=(const FakeToolkit&) = delete;
+
+    // Runs the game's Load event, then hands the events below to `game`; before it they are
+    // dropped, as every front end drops the events that come before it drives.
+    void drive(Game& game);
+
+    // The window's events, each handed through the door at the clock's instant and only where
+    // the window would take it: a key while Pic1 is enabled, a click while Cmd1 is shown, a
+    // timer's event while the timer is enabled. out: whether it was taken.
+    bool keyDown(int keyCode, int shift);
+    bool continueClicked();
+    // out: the timer's interval has passed on the clock and, for Tmr2 and Tmr3, its event has
+    // gone to the game. Tmr1 hands in nothing, as on every front end: the firings it counts are
+    // made before the next event.
+    bool fire(Timer timer);
+    // The player went away; the window hands that in whatever the state.
+    void hold();
+
+    // in: a span of 0 or more. out: the clock reads that much later.
+    void advance(std::chrono::milliseconds span) { now_ += span; }
 
     void setCellColour(int cell, CellColour colour) override;
     CellColour cellColour(int cell) const override;
@@ -35,7 +64,7 @@ class FakeToolkit final : public Toolkit {
     const std::string& caption(Label label) const { return captions_.at(label); }
     bool visible(Label label) const { return visible_.at(label); }
     bool buttonVisible() const { return button_; }
-    bool timerEnabled(Timer timer) const { return timers_[static_cast<int>(timer)]; }
+    bool timerEnabled(Timer timer) const;
     bool keySurfaceEnabled() const { return keySurface_; }
     Switches switches() const;
 
@@ -51,10 +80,14 @@ class FakeToolkit final : public Toolkit {
     std::map<Label, std::string> captions_;
     std::map<Label, bool> visible_;
     bool button_ = false;
-    std::array<bool, 3> timers_{true, false, false};
+    bool tmr2_ = false;
+    bool tmr3_ = false;
     bool keySurface_ = true;
     mutable std::vector<int> badIndices_;
     int paints_ = 0;
+    // Tmr1 counts from the clock's zero, as a window's does from the moment it is made.
+    Instant now_{};
+    FrontEnd front_{now_};
 };
 
 // A random source that gives the numbers it is handed, then 0 (cell 0, a ring cell) for ever.
@@ -71,51 +104,24 @@ class ScriptedRandom final : public RandomSource {
     int draws_ = 0;
 };
 
-// The game loaded on a fake toolkit, with events delivered only where the window would deliver
-// them: keys only while Pic1 is enabled, clicks only while Cmd1 is shown, timer events only while
-// their timer is enabled.
+// The game loaded on the null front end, every event going through its door.
 template <typename Random>
 struct Session {
     FakeToolkit toolkit;
     Random random;
     Game game{toolkit, random};
 
-    Session() { game.load(); }
+    Session() { toolkit.drive(game); }
 
     const GameState& state() const { return game.state(); }
 
     // in: a key code. out: whether Pic1 took it.
-    bool press(int keyCode) {
-        if (!toolkit.keySurfaceEnabled()) {
-            return false;
-        }
-        game.keyDown(static_cast<std::int16_t>(keyCode), 0);
-        return true;
-    }
-    bool click() {
-        if (!toolkit.buttonVisible()) {
-            return false;
-        }
-        game.continueClicked();
-        return true;
-    }
-    bool fire(Timer timer) {
-        if (!toolkit.timerEnabled(timer)) {
-            return false;
-        }
-        switch (timer) {
-            case Timer::Tmr1:
-                game.idleTimer();
-                break;
-            case Timer::Tmr2:
-                game.tick();
-                break;
-            case Timer::Tmr3:
-                game.pauseTimer();
-                break;
-        }
-        return true;
-    }
+    bool press(int keyCode) { return toolkit.keyDown(keyCode, 0); }
+    bool click() { return toolkit.continueClicked(); }
+    bool fire(Timer timer) { return toolkit.fire(timer); }
+    void hold() { toolkit.hold(); }
+    // out: the clock reads `span` later; the idle draws due meanwhile come with the next event.
+    void wait(std::chrono::milliseconds span) { toolkit.advance(span); }
     // Fires Tmr2 `n` times, stopping early when the tick stops.
     int ticks(int n) {
         int fired = 0;

@@ -1,4 +1,5 @@
-// A toolkit with no display and no clock, for driving the core in tests.
+// The null front end: a toolkit with no display on a hand-moved clock, for driving the core in
+// tests.
 #include "fake_toolkit.h"
 
 #include <algorithm>
@@ -52,7 +53,74 @@ void FakeToolkit::setButtonVisible(bool visible) {
 }
 
 void FakeToolkit::setTimerEnabled(Timer timer, bool enabled) {
-    timers_[static_cast<int>(timer)] = enabled;
+    switch (timer) {
+        case Timer::Tmr1:
+            front_.setTmr1Enabled(enabled, now_);
+            break;
+        case Timer::Tmr2:
+            tmr2_ = enabled;
+            break;
+        case Timer::Tmr3:
+            tmr3_ = enabled;
+            break;
+    }
+}
+
+bool FakeToolkit::timerEnabled(Timer timer) const {
+    switch (timer) {
+        case Timer::Tmr1:
+            return front_.tmr1Enabled();
+        case Timer::Tmr2:
+            return tmr2_;
+        case Timer::Tmr3:
+            return tmr3_;
+    }
+    return false;
+}
+
+void FakeToolkit::drive(Game& game) {
+    front_.drive(game);
+}
+
+bool FakeToolkit::keyDown(int keyCode, int shift) {
+    if (!front_.driven() || !keySurface_) {
+        return false;
+    }
+    front_.events().keyDown(now_, static_cast<std::int16_t>(keyCode),
+                            static_cast<std::int16_t>(shift));
+    return true;
+}
+
+bool FakeToolkit::continueClicked() {
+    if (!front_.driven() || !button_) {
+        return false;
+    }
+    front_.events().continueClicked(now_);
+    return true;
+}
+
+bool FakeToolkit::fire(Timer timer) {
+    if (!front_.driven() || !timerEnabled(timer)) {
+        return false;
+    }
+    advance(intervalOf(timer));
+    switch (timer) {
+        case Timer::Tmr1:
+            break;
+        case Timer::Tmr2:
+            front_.events().tick(now_);
+            break;
+        case Timer::Tmr3:
+            front_.events().pauseTimer(now_);
+            break;
+    }
+    return true;
+}
+
+void FakeToolkit::hold() {
+    if (front_.driven()) {
+        front_.events().hold(now_);
+    }
 }
 
 void FakeToolkit::setKeySurfaceEnabled(bool enabled) {
