@@ -3,6 +3,7 @@
 
 #include <QEvent>
 
+#include "afterexpose.h"
 #include "paddoor.h"
 
 namespace grevo {
@@ -76,13 +77,23 @@ void QtToolkit::drive(Game& game) {
     awayWatch_ = std::make_unique<AwayWatch>(window_, [this] { front_.events().hold(clock_()); });
 }
 
+// A pad steers the window the player is at: one pushed while another window is active is the
+// player's in that other program, and must not resume a held game behind their back. The pads'
+// mapping has seen the push all the same, so a direction still held as the player comes back
+// presses nothing until it is pushed again.
 void QtToolkit::pressPad(const input::PadPresses& presses) {
-    if (!front_.driven()) {
+    if (!front_.driven() || !window_.isActiveWindow()) {
         return;
     }
     input::handToGame(
         presses, [this] { return window_.Pic1().isEnabled(); },
         [this] { return !window_.Cmd1().isHidden(); }, front_.events(), clock_());
+}
+
+void QtToolkit::lookForPads(std::function<void(PadHandler)> look) {
+    afterFirstExpose(*window_.windowHandle(), [this, look = std::move(look)] {
+        look([this](const input::PadPresses& presses) { pressPad(presses); });
+    });
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

@@ -28,9 +28,16 @@ class QtToolkit final : public Toolkit {
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
     // both live; the window deactivated, minimised or hidden by the window system is the hold.
     void drive(Game& game);
+    using PadHandler = std::function<void(const input::PadPresses& presses)>;
+
     // A pad's presses, taken as the window takes a key and a click: the arrows while Pic1 is
-    // enabled, the button while "Continue" is shown.
+    // enabled, the button while "Continue" is shown, and both only while the window is active.
     void pressPad(const input::PadPresses& presses);
+    // in: `look` looks for the pads and keeps them, handing their presses to the handler it is
+    // given; the window was shown. out: `look` runs once, from the event loop, after the window
+    // was first exposed, so that the pads cost the start-up nothing; their presses go to
+    // pressPad.
+    void lookForPads(std::function<void(PadHandler)> look);
 
     void setCellColour(int cell, CellColour colour) override;
     CellColour cellColour(int cell) const override;
