@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
-#include <QLoggingCategory>
 #include <string>
 #include <vector>
 
+#include "pad_log.h"
 #include "padlibraries.h"
 
 namespace grevo::testing {
@@ -53,14 +53,7 @@ TEST(PadLibraries, EachIsLoadedByTheNameItsRunTimePackageShips) {
     }
 }
 
-std::vector<std::string> said;
-
-void keep(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    said.push_back(std::string(context.category) + ": " + message.toStdString());
-}
-
 TEST(PadLibraries, ALibraryThatCannotBeLoadedIsSaidOnlyWhenAskedFor) {
-    const QtMessageHandler before = qInstallMessageHandler(keep);
     const std::string missing = "libgrevo-no-such-library.so.7";
     const std::string line = "grevo.pads: gamepads are not read: " + missing + ": ";
     struct Case {
@@ -69,16 +62,13 @@ TEST(PadLibraries, ALibraryThatCannotBeLoadedIsSaidOnlyWhenAskedFor) {
     };
     for (const Case& c :
          {Case{"", false}, Case{"grevo.pads.info=true", true}, Case{"grevo.pads=true", true}}) {
-        said.clear();
-        QLoggingCategory::setFilterRules(c.rules);
+        const PadLog log(c.rules);
         EXPECT_EQ(openPadLibrary(missing.c_str()), nullptr);
-        ASSERT_EQ(said.size(), c.said ? 1U : 0U) << "rules: " << c.rules;
+        ASSERT_EQ(log.said().size(), c.said ? 1U : 0U) << "rules: " << c.rules;
         if (c.said) {
-            EXPECT_EQ(said[0].substr(0, line.size()), line) << said[0];
+            EXPECT_EQ(log.said()[0].substr(0, line.size()), line) << log.said()[0];
         }
     }
-    QLoggingCategory::setFilterRules("");
-    qInstallMessageHandler(before);
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "pad_log.h"
 #include "pad_records.h"
 #include "pads.h"
 #include "playfield.h"
@@ -150,9 +153,17 @@ struct PadReader : ::testing::Test {
     }
 };
 
+// A pad there at the start is read; a node that cannot be opened is passed over, said with its
+// reason only where the pads' category is switched on.
 TEST_F(PadReader, APadPresentAtStartIsReadAsItReports) {
+    const std::string gone = dir.filePath("gone").toStdString();
     const std::string pad = plug("event0");
-    start({dir.filePath("gone").toStdString(), pad});
+    {
+        const PadLog log("grevo.pads.info=true");
+        start({gone, pad});
+        EXPECT_EQ(log.said(), (std::vector<std::string>{"grevo.pads: the pad at " + gone +
+                                                        " is not read: " + std::strerror(ENOENT)}));
+    }
     EXPECT_EQ(pads->opened(), 1) << "a node that cannot be opened is passed over";
     write(pad, report({abs(ABS_HAT0X, -1)}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pressed.empty(); }, 5000));

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "padslog.h"
+
 namespace grevo {
 
 namespace {
@@ -35,8 +37,6 @@ std::optional<Calls> load(const char* name, BindAll bindAll) {
 }
 
 }  // namespace
-
-Q_LOGGING_CATEGORY(padsLog, "grevo.pads", QtWarningMsg)
 
 void* openPadLibrary(const char* name) {
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);

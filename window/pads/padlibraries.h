@@ -6,8 +6,6 @@
 #include <libevdev/libevdev.h>
 #include <libudev.h>
 
-#include <QLoggingCategory>
-
 namespace grevo {
 
 // The libraries by the names their run-time packages (libudev1, libevdev2) give them, as every
@@ -15,11 +13,8 @@ namespace grevo {
 inline constexpr const char* kUdevLibrary = "libudev.so.1";
 inline constexpr const char* kEvdevLibrary = "libevdev.so.2";
 
-// Where the pads say why none can be read, once: silent unless asked for, as by
-// QT_LOGGING_RULES="grevo.pads.info=true", since most players have no pad and want no line.
-Q_DECLARE_LOGGING_CATEGORY(padsLog)
-
-// out: the library `name` opened, or nothing where it cannot be, which is said in padsLog.
+// out: the library `name` opened, or nothing where it cannot be, which is said in padsLog
+// (padslog.h).
 void* openPadLibrary(const char* name);
 
 // The calls of libudev the pads make, each named as libudev names it.

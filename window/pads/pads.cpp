@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include "padslog.h"
 
 namespace grevo {
 
@@ -54,6 +57,7 @@ void Pads::open(const std::string& node) {
     }
     Descriptor descriptor(::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (descriptor.fd() < 0) {
+        qCInfo(padsLog, "the pad at %s is not read: %s", node.c_str(), std::strerror(errno));
         return;
     }
     const std::optional<DeviceFacts> facts = describe_(node, descriptor.fd());

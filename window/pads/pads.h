@@ -25,7 +25,7 @@ class Pads {
     // in: `watch` names the pads and their comings and goings; `describe` answers for each
     // device opened. out: the pads there are now are read, and each one plugged in later; a
     // pad's presses go to `handler`, one report at a time. A node that cannot be opened, for
-    // want of access among others, is passed over without a word.
+    // want of access among others, is passed over, said only in padsLog (padslog.h).
     Pads(std::unique_ptr<DeviceWatch> watch, Describe describe, Handler handler);
     Pads(const Pads&) = delete;
     Pads& operator=(const Pads&) = delete;
