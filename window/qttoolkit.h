@@ -31,7 +31,8 @@ class QtToolkit final : public Toolkit {
     using PadHandler = std::function<void(const input::PadPresses& presses)>;
 
     // A pad's presses, taken as the window takes a key and a click: the arrows while Pic1 is
-    // enabled, the button while "Continue" is shown, and both only while the window is active.
+    // enabled, the button while "Continue" is shown, and both only while the window is active,
+    // or while it has never been (where nothing makes it active, as with no window manager).
     void pressPad(const input::PadPresses& presses);
     // in: `look` looks for the pads and keeps them, handing their presses to the handler it is
     // given; the window was shown. out: `look` runs once, from the event loop, after the window
@@ -61,6 +62,7 @@ class QtToolkit final : public Toolkit {
     QTimer tmr3_;
     // Watches the window for the player going away; it goes with the toolkit, before the window.
     std::unique_ptr<QObject> awayWatch_;
+    bool everActive_ = false;
 };
 
 }  // namespace grevo

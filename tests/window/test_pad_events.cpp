@@ -189,5 +189,20 @@ TEST(PadEvents, TheWindowTakesAPadsPressesAsKeysAndClicks) {
     EXPECT_EQ(g.playState(), PlayState::WaitingToStart) << "Start while crashed";
 }
 
+// A window that never became active, as on an X server with no window manager, is the player's
+// as its keys are: a pad steers it. (Qt's offscreen platform makes every window it shows active,
+// so the window here is never shown.)
+TEST(PadEvents, AWindowNeverActiveTakesAPadsPresses) {
+    frmgrevo window;
+    GameRandom random;
+    QtToolkit toolkit{window};
+    Game game{toolkit, random};
+    toolkit.drive(game);
+    ASSERT_FALSE(window.isActiveWindow());
+    toolkit.pressPad({{kKeyLeft}, false});
+    EXPECT_EQ(playStateOf(toolkit.switches()), PlayState::Running);
+    EXPECT_EQ(game.state().direction, kLeft);
+}
+
 }  // namespace
 }  // namespace grevo::testing
