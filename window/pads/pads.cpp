@@ -57,7 +57,8 @@ void Pads::open(const std::string& node) {
     }
     Descriptor descriptor(::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (descriptor.fd() < 0) {
-        qCInfo(padsLog, "the pad at %s is not read: %s", node.c_str(), std::strerror(errno));
+        const int why = errno;
+        qCInfo(padsLog, "the pad at %s is not read: %s", node.c_str(), std::strerror(why));
         return;
     }
     const std::optional<DeviceFacts> facts = describe_(node, descriptor.fd());
