@@ -19,6 +19,7 @@ namespace grevo {
 class QtToolkit final : public Toolkit {
   public:
     using Clock = std::function<IdleTimer::Instant()>;
+    using PadHandler = std::function<void(const input::PadPresses& presses)>;
 
     // Takes the switches of the window's layout: Tmr1 enabled from now, Tmr2 and Tmr3 disabled.
     // `clock` is what Tmr1 counts its firings by.
@@ -28,8 +29,6 @@ class QtToolkit final : public Toolkit {
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
     // both live; the window deactivated, minimised or hidden by the window system is the hold.
     void drive(Game& game);
-    using PadHandler = std::function<void(const input::PadPresses& presses)>;
-
     // A pad's presses, taken as the window takes a key and a click: the arrows while Pic1 is
     // enabled, the button while "Continue" is shown, and both only while the window is active,
     // or while it has never been (where nothing makes it active, as with no window manager).
@@ -62,6 +61,7 @@ class QtToolkit final : public Toolkit {
     QTimer tmr3_;
     // Watches the window for the player going away; it goes with the toolkit, before the window.
     std::unique_ptr<QObject> awayWatch_;
+    // Until the window was first active, nothing could have taken the player away from it.
     bool everActive_ = false;
 };
 
