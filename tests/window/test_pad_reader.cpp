@@ -83,12 +83,15 @@ struct PadReader : ::testing::Test {
     }
 
     // out: the pads over the pipes, those of `present` there from the start, their presses
-    // handed to `handler`.
+    // handed to `handler`; the watch's pipe is a new one, the pads before should be gone.
     std::unique_ptr<Pads> makePads(std::vector<std::string> present, Pads::Handler handler) {
         int ends[2];
         if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
             ADD_FAILURE() << "no pipe for the watch";
             return nullptr;
+        }
+        if (watchWriter >= 0) {
+            ::close(watchWriter);
         }
         watchWriter = ends[1];
         return std::make_unique<Pads>(
