@@ -38,6 +38,9 @@ std::optional<Calls> load(const char* name, BindAll bindAll) {
 
 }  // namespace
 
+// Off below warnings, so that nothing is said unless a user asks.
+Q_LOGGING_CATEGORY(padsLog, "grevo.pads", QtWarningMsg)
+
 void* openPadLibrary(const char* name) {
     void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {
