@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "afterexpose.h"
 #include "appid.h"
 #include "commandline.h"
 #include "desktopwords.h"
@@ -49,10 +48,7 @@ struct Program {
         endUnlessPaintable(window);
         toolkit.drive(game);
         grevo::showCentred(window);
-        // The pads are looked for once the window is on the screen.
-        grevo::afterFirstExpose(*window.windowHandle(), [this] {
-            pads = grevo::openPads([this](auto& presses) { toolkit.pressPad(presses); });
-        });
+        toolkit.lookForPads([this](auto handler) { pads = grevo::openPads(std::move(handler)); });
     }
 
     std::unique_ptr<QApplication> app;

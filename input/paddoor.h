@@ -1,6 +1,9 @@
 // A pad's presses handed to the game through the dispatcher, as the window takes them: an arrow
 // like a key of the keyboard, only while the key surface Pic1 takes keys, and a press of the
-// button only while "Continue" is shown.
+// button only while "Continue" is shown. A front end hands them here only while its window has
+// the player, the focus: a pad pushed for another program must not resume a held game. Its
+// mapping sees every state all the same, so that a direction held as the player comes back
+// presses nothing until it is pushed again.
 #pragma once
 
 #include "dispatcher.h"

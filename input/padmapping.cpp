@@ -26,6 +26,12 @@ PadPresses::PadPresses(std::initializer_list<std::int16_t> arrows, bool continue
     }
 }
 
+void PadPresses::pressArrow(std::int16_t keyCode) {
+    if (count_ < arrows_.size() && std::find(begin(), end(), keyCode) == end()) {
+        arrows_[count_++] = keyCode;
+    }
+}
+
 bool PadPresses::operator==(const PadPresses& other) const {
     return std::equal(begin(), end(), other.begin(), other.end()) && continue_ == other.continue_;
 }

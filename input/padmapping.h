@@ -23,7 +23,8 @@ class PadPresses {
     PadPresses() = default;
     PadPresses(std::initializer_list<std::int16_t> arrows, bool continuePressed);
 
-    void pressArrow(std::int16_t keyCode) { arrows_[count_++] = keyCode; }
+    // An arrow pressed already in this state is not pressed again, so the four fit.
+    void pressArrow(std::int16_t keyCode);
     void pressContinue() { continue_ = true; }
 
     const std::int16_t* begin() const { return arrows_.data(); }

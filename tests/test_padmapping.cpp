@@ -56,6 +56,12 @@ TEST(PadMapping, StandardPadsSamplesPressArrowsAndContinue) {
         {"the stick back to the middle and out again",
          {{0, 0, -0.9, 0}, {0, 0, -0.2, 0}, {0, 0, -0.9, 0}},
          {left, none, left}},
+        {"the stick let back short of a third of its travel and out again, then past it",
+         {{0, 0, -0.9, 0}, {0, 0, -0.36, 0}, {0, 0, -0.9, 0}, {0, 0, -0.34, 0}, {0, 0, -0.9, 0}},
+         {left, none, none, none, left}},
+        {"the stick wavering across half its travel",
+         {{0, 0, 0, 0.51}, {0, 0, 0, 0.49}, {0, 0, 0, 0.51}, {0, 0, 0, 0.49}, {0, 0, 0, 0.51}},
+         {{{kKeyDown}, false}, none, none, none, none}},
         {"the stick and the d-pad holding the same direction",
          {{0, button(kStandardLeft), 0, 0}, {0, button(kStandardLeft), -1, 0}, {0, 0, -1, 0}},
          {left, none, none}},
@@ -105,6 +111,16 @@ TEST(PadMapping, OnePadTooManyWaitsForAnotherToGo) {
     pads.forget(105);
     EXPECT_EQ(pads.next(7, up), (PadPresses{{kKeyUp}, false}));
     EXPECT_TRUE(pads.next(100, up).empty()) << "the others keep what they hold";
+}
+
+// One state presses each arrow at most once, and never more than the four, however often an arrow
+// is pressed into it.
+TEST(PadMapping, PressesHoldEachArrowOnce) {
+    const PadPresses pressed{{kKeyLeft, kKeyUp, kKeyLeft, kKeyRight, kKeyDown, kKeyUp, kKeyDown},
+                             false};
+    EXPECT_EQ(std::vector<std::int16_t>(pressed.begin(), pressed.end()),
+              (std::vector<std::int16_t>{kKeyLeft, kKeyUp, kKeyRight, kKeyDown}));
+    EXPECT_FALSE(pressed.continuePressed());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 
+#include "afterexpose.h"
 #include "paddoor.h"
 
 namespace grevo {
@@ -24,17 +25,21 @@ bool playerAway(const QEvent& event, const QWidget& window) {
     }
 }
 
-// Looks at the window's events on their way and says when the player has gone; it takes none.
-// Only a change is told, so a window that never became active is never held.
+// Looks at the window's events on their way and says when the window became active and when the
+// player has gone; it takes none. Only a change is told, so a window that never became active is
+// never held.
 class AwayWatch final : public QObject {
   public:
-    AwayWatch(QWidget& window, std::function<void()> away)
-        : window_(window), away_(std::move(away)) {
+    AwayWatch(QWidget& window, std::function<void()> active, std::function<void()> away)
+        : window_(window), active_(std::move(active)), away_(std::move(away)) {
         window_.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            active_();
+        }
         if (playerAway(*event, window_)) {
             away_();
         }
@@ -43,6 +48,7 @@ class AwayWatch final : public QObject {
 
   private:
     QWidget& window_;
+    std::function<void()> active_;
     std::function<void()> away_;
 };
 
@@ -73,16 +79,29 @@ void QtToolkit::drive(Game& game) {
     window_.Pic1().onKeyDown([this](std::int16_t keyCode, std::int16_t shift) {
         front_.events().keyDown(clock_(), keyCode, shift);
     });
-    awayWatch_ = std::make_unique<AwayWatch>(window_, [this] { front_.events().hold(clock_()); });
+    awayWatch_ = std::make_unique<AwayWatch>(
+        window_, [this] { everActive_ = true; }, [this] { front_.events().hold(clock_()); });
 }
 
+// A pad steers the window the player is at: one pushed while another window is active is the
+// player's in that other program, and must not resume a held game behind their back. The pads'
+// mapping has seen the push all the same, so a direction still held as the player comes back
+// presses nothing until it is pushed again. A window that never became active, as on an X
+// server with no window manager, is the player's as its keys are, and never held: its pads
+// steer.
 void QtToolkit::pressPad(const input::PadPresses& presses) {
-    if (!front_.driven()) {
+    if (!front_.driven() || (everActive_ && !window_.isActiveWindow())) {
         return;
     }
     input::handToGame(
         presses, [this] { return window_.Pic1().isEnabled(); },
         [this] { return !window_.Cmd1().isHidden(); }, front_.events(), clock_());
+}
+
+void QtToolkit::lookForPads(std::function<void(PadHandler)> look) {
+    afterFirstExpose(*window_.windowHandle(), [this, look = std::move(look)] {
+        look([this](const input::PadPresses& presses) { pressPad(presses); });
+    });
 }
 
 void QtToolkit::setCellColour(int cell, CellColour colour) {

@@ -19,6 +19,7 @@ namespace grevo {
 class QtToolkit final : public Toolkit {
   public:
     using Clock = std::function<IdleTimer::Instant()>;
+    using PadHandler = std::function<void(const input::PadPresses& presses)>;
 
     // Takes the switches of the window's layout: Tmr1 enabled from now, Tmr2 and Tmr3 disabled.
     // `clock` is what Tmr1 counts its firings by.
@@ -29,8 +30,14 @@ class QtToolkit final : public Toolkit {
     // both live; the window deactivated, minimised or hidden by the window system is the hold.
     void drive(Game& game);
     // A pad's presses, taken as the window takes a key and a click: the arrows while Pic1 is
-    // enabled, the button while "Continue" is shown.
+    // enabled, the button while "Continue" is shown, and both only while the window is active,
+    // or while it has never been (where nothing makes it active, as with no window manager).
     void pressPad(const input::PadPresses& presses);
+    // in: `look` looks for the pads and keeps them, handing their presses to the handler it is
+    // given; the window was shown. out: `look` runs once, from the event loop, after the window
+    // was first exposed, so that the pads cost the start-up nothing; their presses go to
+    // pressPad.
+    void lookForPads(std::function<void(PadHandler)> look);
 
     void setCellColour(int cell, CellColour colour) override;
     CellColour cellColour(int cell) const override;
@@ -57,6 +64,8 @@ class QtToolkit final : public Toolkit {
     QTimer tmr3_;
     // Watches the window for the player going away; it goes with the toolkit, before the window.
     std::unique_ptr<QObject> awayWatch_;
+    // Until the window was first active, nothing could have taken the player away from it.
+    bool everActive_ = false;
 };
 
 }  // namespace grevo

@@ -1,135 +1,156 @@
-// A pad's records, as its kernel driver reports them, press each arrow once when its direction
-// is pushed and "Continue" once when south or Start goes down, whichever way the driver tells
-// the d-pad and whatever range its stick has; the window takes them as it takes keys and clicks.
+// A pad's records, as its kernel driver reports them, are read as the pad's state at the end of
+// each report, whichever way the driver tells the d-pad and whatever range its stick has; the
+// window takes the presses made of them as it takes keys and clicks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <initializer_list>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evdevpad.h"
 #include "pad_records.h"
-#include "paddoor.h"
 #include "playfield.h"
-#include "received_events.h"
 #include "window_game.h"
 
 namespace grevo::testing {
 namespace {
 
-enum class Window { Playing, Crashed };
+// out: the state as a reader of a failure wants it.
+std::string text(const input::PadState& s) {
+    std::ostringstream out;
+    out << (s.up ? "up " : "") << (s.down ? "down " : "") << (s.left ? "left " : "")
+        << (s.right ? "right " : "") << (s.south ? "south " : "") << (s.start ? "start " : "")
+        << "stick " << s.stickX << ", " << s.stickY;
+    return out.str();
+}
+
+// The stick's place is a fraction of its travel, so it is compared to a hundredth of it.
+bool same(const input::PadState& a, const input::PadState& b) {
+    return a.up == b.up && a.down == b.down && a.left == b.left && a.right == b.right &&
+           a.south == b.south && a.start == b.start && std::abs(a.stickX - b.stickX) < 0.01 &&
+           std::abs(a.stickY - b.stickY) < 0.01;
+}
+
+// A state named by what it holds: any of "up", "down", "left", "right", "south", "start".
+input::PadState holding(std::initializer_list<std::string_view> held, double x = 0, double y = 0) {
+    input::PadState s;
+    for (std::string_view h : held) {
+        s.up |= h == "up";
+        s.down |= h == "down";
+        s.left |= h == "left";
+        s.right |= h == "right";
+        s.south |= h == "south";
+        s.start |= h == "start";
+    }
+    s.stickX = x;
+    s.stickY = y;
+    return s;
+}
 
 struct DriverCase {
     const char* name;
     AxisRange stick;
+    // The controls' state as the pad is opened, beside its stick at rest.
+    std::vector<input_event> atOpen;
+    input::PadState opened;
     std::vector<std::vector<input_event>> reports;
-    Window window;
-    std::vector<int> received;
+    std::vector<input::PadState> after;  // the state after each of the reports
 };
 
-std::vector<std::vector<input_event>> sweep(std::initializer_list<double> fractions) {
-    std::vector<std::vector<input_event>> reports;
-    for (double f : fractions) {
-        reports.push_back(report({abs(ABS_X, xpadAt(f))}));
-    }
-    return reports;
-}
-
-TEST(PadEvents, DriversReportsPressTheArrowsAndContinue) {
+TEST(PadEvents, DriversRecordsAreReadAsThePadsState) {
     const AxisRange playStation{0, 255};
+    const input::PadState none;
     const DriverCase cases[] = {
         {"an Xbox pad's hat (xpad), round the four directions",
          kXpadStick,
+         {},
+         none,
          {report({abs(ABS_HAT0X, -1)}), report({abs(ABS_HAT0X, 0)}), report({abs(ABS_HAT0Y, 1)}),
           report({abs(ABS_HAT0Y, -1)}), report({abs(ABS_HAT0Y, 0), abs(ABS_HAT0X, 1)})},
-         Window::Playing,
-         {kKeyLeft, kKeyDown, kKeyUp, kKeyRight}},
-        {"a PlayStation pad's hat held among its stick's noise (hid-playstation)",
+         {holding({"left"}), none, holding({"down"}), holding({"up"}), holding({"right"})}},
+        {"a PlayStation pad's stick to the ends of its range (hid-playstation)",
          playStation,
-         {report({abs(ABS_HAT0X, 1)}), report({abs(ABS_Y, 131)}), report({abs(ABS_X, 126)}),
-          report({abs(ABS_Y, 127)})},
-         Window::Playing,
-         {kKeyRight}},
-        {"a PlayStation pad's Cross after a crash",
+         {},
+         none,
+         {report({abs(ABS_X, 0)}), report({abs(ABS_X, 255)}), report({abs(ABS_Y, 0)}),
+          report({abs(ABS_X, 128), abs(ABS_Y, 255)})},
+         {holding({}, -1, 0), holding({}, 1, 0), holding({}, 1, -1), holding({}, 0, 1)}},
+        {"a PlayStation pad's hat held among its stick's noise",
          playStation,
-         {report({key(BTN_SOUTH, 1)}), report({key(BTN_SOUTH, 0)}), report({key(BTN_SOUTH, 1)})},
-         Window::Crashed,
-         {kClick, kClick}},
-        {"a PlayStation pad's stick up to its end, then down to the other",
+         {},
+         none,
+         {report({abs(ABS_HAT0X, 1)}), report({abs(ABS_Y, 131)}), report({abs(ABS_X, 126)})},
+         {holding({"right"}), holding({"right"}, 0, 0.03), holding({"right"}, -0.01, 0.03)}},
+        {"Cross and Start, each down and up",
          playStation,
-         {report({abs(ABS_Y, 0)}), report({abs(ABS_Y, 200)}), report({abs(ABS_Y, 255)})},
-         Window::Playing,
-         {kKeyUp, kKeyDown}},
-        {"a Switch pad's d-pad buttons (hid-nintendo), one pressed again and two at once",
+         {},
+         none,
+         {report({key(BTN_SOUTH, 1)}), report({key(BTN_START, 1)}), report({key(BTN_SOUTH, 0)}),
+          report({key(BTN_START, 0)})},
+         {holding({"south"}), holding({"south", "start"}), holding({"start"}), none}},
+        {"a Switch pad's d-pad buttons (hid-nintendo), two at once",
          kXpadStick,
-         {report({key(BTN_DPAD_LEFT, 1)}), report({key(BTN_DPAD_LEFT, 0)}),
-          report({key(BTN_DPAD_LEFT, 1)}), report({key(BTN_DPAD_LEFT, 0)}),
-          report({key(BTN_DPAD_UP, 1), key(BTN_DPAD_RIGHT, 1)})},
-         Window::Playing,
-         {kKeyLeft, kKeyLeft, kKeyUp, kKeyRight}},
-        {"a d-pad button's auto-repeat",
+         {},
+         none,
+         {report({key(BTN_DPAD_LEFT, 1)}),
+          report({key(BTN_DPAD_LEFT, 0), key(BTN_DPAD_UP, 1), key(BTN_DPAD_RIGHT, 1)}),
+          report({key(BTN_DPAD_UP, 0)})},
+         {holding({"left"}), holding({"up", "right"}), holding({"right"})}},
+        {"a d-pad button's auto-repeat, then its release",
          kXpadStick,
+         {},
+         none,
          {report({key(BTN_DPAD_DOWN, 1)}), report({key(BTN_DPAD_DOWN, 2)}),
-          report({key(BTN_DPAD_DOWN, 2)})},
-         Window::Playing,
-         {kKeyDown}},
-        {"a stick swept through its range",
+          report({key(BTN_DPAD_DOWN, 2)}), report({key(BTN_DPAD_DOWN, 0)})},
+         {holding({"down"}), holding({"down"}), holding({"down"}), none}},
+        {"a d-pad's button and its hat telling the same direction",
          kXpadStick,
-         sweep({-1, -0.75, -0.5, -0.25, 0, 0.25, 0.5, 0.75, 1}),
-         Window::Playing,
-         {kKeyLeft, kKeyRight}},
-        {"a stick resting at 0.49",
+         {},
+         none,
+         {report({key(BTN_DPAD_LEFT, 1), abs(ABS_HAT0X, -1)}), report({abs(ABS_HAT0X, 0)}),
+          report({key(BTN_DPAD_LEFT, 0)})},
+         {holding({"left"}), holding({"left"}), none}},
+        {"opened with the hat held left and Start down",
          kXpadStick,
-         sweep({0.2, 0.49, 0.49, 0.49}),
-         Window::Playing,
-         {}},
-        {"a stick resting at 0.51",
+         {abs(ABS_HAT0X, -1), key(BTN_START, 1)},
+         holding({"left", "start"}),
+         {report({abs(ABS_Y, xpadAt(0.02))}), report({abs(ABS_HAT0X, 0), key(BTN_START, 0)})},
+         {holding({"left", "start"}, 0, 0.02), holding({}, 0, 0.02)}},
+        {"controls the game has no use for",
          kXpadStick,
-         sweep({0.2, 0.51, 0.51, 0.51}),
-         Window::Playing,
-         {kKeyRight}},
-        {"a stick wavering between 0.49 and 0.51",
-         kXpadStick,
-         sweep({0.51, 0.49, 0.51, 0.49, 0.51}),
-         Window::Playing,
-         {kKeyRight}},
-        {"Start while playing", kXpadStick, {report({key(BTN_START, 1)})}, Window::Playing, {}},
-        {"Start while crashed",
-         kXpadStick,
-         {report({key(BTN_START, 1)})},
-         Window::Crashed,
-         {kClick}},
-        {"Start held while Cross goes down",
-         kXpadStick,
-         {report({key(BTN_START, 1)}), report({key(BTN_SOUTH, 1)})},
-         Window::Crashed,
-         {kClick}},
-        {"an arrow while crashed", kXpadStick, {report({abs(ABS_HAT0X, -1)})}, Window::Crashed, {}},
+         {},
+         none,
+         {report({key(BTN_EAST, 1), key(BTN_SELECT, 1), abs(ABS_RX, 9000), abs(ABS_Z, 200)})},
+         {none}},
         {"records without their report's end",
          kXpadStick,
+         {},
+         none,
          {{key(BTN_DPAD_UP, 1), key(BTN_SOUTH, 1)}},
-         Window::Crashed,
-         {}},
+         {none}},
     };
     for (const DriverCase& c : cases) {
+        SCOPED_TRACE(c.name);
         DeviceFacts facts;
         facts.x = c.stick;
         facts.y = c.stick;
         const int middle = c.stick.minimum + (c.stick.maximum - c.stick.minimum) / 2;
         facts.now = {abs(ABS_X, middle), abs(ABS_Y, middle)};
+        facts.now.insert(facts.now.end(), c.atOpen.begin(), c.atOpen.end());
         EvdevPad pad(facts);
-        input::PadMapping mapping;
-        const bool playing = c.window == Window::Playing;
-        Received received;
-        for (const std::vector<input_event>& records : c.reports) {
-            for (const input_event& record : records) {
-                if (pad.take(record) == EvdevPad::Outcome::Report) {
-                    input::handToGame(
-                        mapping.next(pad.state()), [playing] { return playing; },
-                        [playing] { return !playing; }, received, {});
-                }
+        EXPECT_TRUE(same(pad.state(), c.opened)) << "opened: " << text(pad.state());
+        ASSERT_EQ(c.reports.size(), c.after.size());
+        for (std::size_t r = 0; r < c.reports.size(); ++r) {
+            for (const input_event& record : c.reports[r]) {
+                pad.take(record);
             }
+            EXPECT_TRUE(same(pad.state(), c.after[r]))
+                << "after report " << r << ": " << text(pad.state()) << ", not "
+                << text(c.after[r]);
         }
-        EXPECT_EQ(received.events, c.received) << c.name;
     }
 }
 
@@ -168,6 +189,21 @@ TEST(PadEvents, TheWindowTakesAPadsPressesAsKeysAndClicks) {
     EXPECT_EQ(g.game.state().direction, kUp) << "an arrow while crashed";
     g.toolkit.pressPad(start);
     EXPECT_EQ(g.playState(), PlayState::WaitingToStart) << "Start while crashed";
+}
+
+// A window that never became active, as on an X server with no window manager, is the player's
+// as its keys are: a pad steers it. (Qt's offscreen platform makes every window it shows active,
+// so the window here is never shown.)
+TEST(PadEvents, AWindowNeverActiveTakesAPadsPresses) {
+    frmgrevo window;
+    GameRandom random;
+    QtToolkit toolkit{window};
+    Game game{toolkit, random};
+    toolkit.drive(game);
+    ASSERT_FALSE(window.isActiveWindow());
+    toolkit.pressPad({{kKeyLeft}, false});
+    EXPECT_EQ(playStateOf(toolkit.switches()), PlayState::Running);
+    EXPECT_EQ(game.state().direction, kLeft);
 }
 
 }  // namespace

@@ -39,26 +39,33 @@ input_event record(unsigned type, unsigned code, int value) {
 
 std::optional<DeviceFacts> describeEventDevice(const std::string& /*node*/, int fd) {
     const EvdevCalls* e = evdevCalls();
-    libevdev* opened = nullptr;
-    if (e == nullptr || e->libevdev_new_from_fd(fd, &opened) != 0) {
+    if (e == nullptr) {
         return std::nullopt;
     }
-    const std::unique_ptr<libevdev, FreeDevice> device(opened, FreeDevice{e});
+    return describeThrough(*e, fd);
+}
+
+std::optional<DeviceFacts> describeThrough(const EvdevCalls& e, int fd) {
+    libevdev* opened = nullptr;
+    if (e.libevdev_new_from_fd(fd, &opened) != 0) {
+        return std::nullopt;
+    }
+    const std::unique_ptr<libevdev, FreeDevice> device(opened, FreeDevice{&e});
     DeviceFacts facts;
-    facts.vendor = static_cast<std::uint16_t>(e->libevdev_get_id_vendor(device.get()));
-    facts.product = static_cast<std::uint16_t>(e->libevdev_get_id_product(device.get()));
-    facts.x = rangeOf(*e, device.get(), ABS_X);
-    facts.y = rangeOf(*e, device.get(), ABS_Y);
+    facts.vendor = static_cast<std::uint16_t>(e.libevdev_get_id_vendor(device.get()));
+    facts.product = static_cast<std::uint16_t>(e.libevdev_get_id_product(device.get()));
+    facts.x = rangeOf(e, device.get(), ABS_X);
+    facts.y = rangeOf(e, device.get(), ABS_Y);
     for (unsigned key : kKeys) {
-        if (e->libevdev_has_event_code(device.get(), EV_KEY, key)) {
+        if (e.libevdev_has_event_code(device.get(), EV_KEY, key)) {
             facts.now.push_back(
-                record(EV_KEY, key, e->libevdev_get_event_value(device.get(), EV_KEY, key)));
+                record(EV_KEY, key, e.libevdev_get_event_value(device.get(), EV_KEY, key)));
         }
     }
     for (unsigned axis : kAxes) {
-        if (e->libevdev_has_event_code(device.get(), EV_ABS, axis)) {
+        if (e.libevdev_has_event_code(device.get(), EV_ABS, axis)) {
             facts.now.push_back(
-                record(EV_ABS, axis, e->libevdev_get_event_value(device.get(), EV_ABS, axis)));
+                record(EV_ABS, axis, e.libevdev_get_event_value(device.get(), EV_ABS, axis)));
         }
     }
     return facts;

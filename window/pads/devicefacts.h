@@ -32,7 +32,13 @@ struct DeviceFacts {
 // it gives none (then it is not read).
 using Describe = std::function<std::optional<DeviceFacts>(const std::string& node, int fd)>;
 
-// out: the facts of a real event device, read through libevdev.
+struct EvdevCalls;
+
+// in: `e` libevdev's calls. out: the facts of the event device open on `fd`, read through them:
+// every control the pad's state is made of, the hat too, as it stands now.
+std::optional<DeviceFacts> describeThrough(const EvdevCalls& e, int fd);
+
+// out: the facts of a real event device, read through the libevdev the program loads.
 std::optional<DeviceFacts> describeEventDevice(const std::string& node, int fd);
 
 }  // namespace grevo

@@ -5,17 +5,18 @@
 
 #include <optional>
 
+#include "padslog.h"
+
 namespace grevo {
 
 namespace {
 
-// The libraries' names as the package depends on them (libudev1, libevdev2).
-constexpr const char* kUdev = "libudev.so.1";
-constexpr const char* kEvdev = "libevdev.so.2";
-
 template <typename Function>
 bool bind(void* library, const char* name, Function& call) {
     call = reinterpret_cast<Function>(dlsym(library, name));
+    if (call == nullptr) {
+        qCInfo(padsLog, "gamepads are not read: %s", dlerror());
+    }
     return call != nullptr;
 }
 
@@ -23,7 +24,7 @@ bool bind(void* library, const char* name, Function& call) {
 // nothing where the library or one of them is missing.
 template <typename Calls, typename BindAll>
 std::optional<Calls> load(const char* name, BindAll bindAll) {
-    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    void* library = openPadLibrary(name);
     if (library == nullptr) {
         return std::nullopt;
     }
@@ -37,9 +38,20 @@ std::optional<Calls> load(const char* name, BindAll bindAll) {
 
 }  // namespace
 
+// Off below warnings, so that nothing is said unless a user asks.
+Q_LOGGING_CATEGORY(padsLog, "grevo.pads", QtWarningMsg)
+
+void* openPadLibrary(const char* name) {
+    void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        qCInfo(padsLog, "gamepads are not read: %s", dlerror());
+    }
+    return library;
+}
+
 const UdevCalls* udevCalls() {
-    static const std::optional<UdevCalls> calls = load<UdevCalls>(kUdev, [](void* library,
-                                                                            UdevCalls& c) {
+    static const std::optional<UdevCalls> calls = load<UdevCalls>(kUdevLibrary, [](void* library,
+                                                                                   UdevCalls& c) {
         return bind(library, "udev_new", c.udev_new) && bind(library, "udev_unref", c.udev_unref) &&
                bind(library, "udev_monitor_new_from_netlink", c.udev_monitor_new_from_netlink) &&
                bind(library, "udev_monitor_filter_add_match_subsystem_devtype",
@@ -69,7 +81,7 @@ const UdevCalls* udevCalls() {
 
 const EvdevCalls* evdevCalls() {
     static const std::optional<EvdevCalls> calls =
-        load<EvdevCalls>(kEvdev, [](void* library, EvdevCalls& c) {
+        load<EvdevCalls>(kEvdevLibrary, [](void* library, EvdevCalls& c) {
             return bind(library, "libevdev_new_from_fd", c.libevdev_new_from_fd) &&
                    bind(library, "libevdev_free", c.libevdev_free) &&
                    bind(library, "libevdev_get_id_vendor", c.libevdev_get_id_vendor) &&

@@ -8,6 +8,15 @@
 
 namespace grevo {
 
+// The libraries by the names their run-time packages (libudev1, libevdev2) give them, as every
+// player has them: a name without the number comes only with a development package.
+inline constexpr const char* kUdevLibrary = "libudev.so.1";
+inline constexpr const char* kEvdevLibrary = "libevdev.so.2";
+
+// out: the library `name` opened, or nothing where it cannot be, which is said in padsLog
+// (padslog.h).
+void* openPadLibrary(const char* name);
+
 // The calls of libudev the pads make, each named as libudev names it.
 struct UdevCalls {
     decltype(&::udev_new) udev_new = nullptr;

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include "padslog.h"
 
 namespace grevo {
 
@@ -32,9 +35,9 @@ Pads::Pads(std::unique_ptr<DeviceWatch> watch, Describe describe, Handler handle
     }
 }
 
-Pads::~Pads() {
-    for (auto& [node, device] : devices_) {
-        ::close(device.fd);
+Pads::Descriptor::~Descriptor() {
+    if (fd_ >= 0) {
+        ::close(fd_);
     }
 }
 
@@ -52,22 +55,24 @@ void Pads::open(const std::string& node) {
     if (devices_.contains(node)) {
         return;
     }
-    const int fd = ::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    Descriptor descriptor(::open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (descriptor.fd() < 0) {
+        const int why = errno;
+        qCInfo(padsLog, "the pad at %s is not read: %s", node.c_str(), std::strerror(why));
         return;
     }
-    const std::optional<DeviceFacts> facts = describe_(node, fd);
+    const std::optional<DeviceFacts> facts = describe_(node, descriptor.fd());
     if (!facts) {
-        ::close(fd);
         return;
     }
-    auto notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    auto notifier = std::make_unique<QSocketNotifier>(descriptor.fd(), QSocketNotifier::Read);
     QObject::connect(notifier.get(), &QSocketNotifier::activated, notifier.get(),
                      [this, node] { onReadable(node); });
-    devices_.emplace(
-        node,
-        Device{
-            nextId_++, fd, {facts->vendor, facts->product}, EvdevPad(*facts), std::move(notifier)});
+    devices_.emplace(node, Device{nextId_++,
+                                  std::move(descriptor),
+                                  {facts->vendor, facts->product},
+                                  EvdevPad(*facts),
+                                  std::move(notifier)});
 }
 
 // The pad's held directions go with it: nothing else of the game changes.
@@ -77,7 +82,6 @@ void Pads::close(const std::string& node) {
         return;
     }
     retire(std::move(found->second.notifier));
-    ::close(found->second.fd);
     mapping_.forget(found->second.id);
     devices_.erase(found);
 }
@@ -92,7 +96,7 @@ void Pads::onReadable(const std::string& node) {
 bool Pads::readRecords(const std::string& node, Device& device) {
     std::array<input_event, 64> records{};
     for (;;) {
-        const ssize_t got = ::read(device.fd, records.data(), sizeof records);
+        const ssize_t got = ::read(device.descriptor.fd(), records.data(), sizeof records);
         if (got < 0) {
             // Pulled out, a device's reads fail with ENODEV until it is closed.
             return errno == EAGAIN || errno == EINTR;
@@ -106,7 +110,8 @@ bool Pads::readRecords(const std::string& node, Device& device) {
                 case EvdevPad::Outcome::Nothing:
                     break;
                 case EvdevPad::Outcome::Resync:
-                    if (const std::optional<DeviceFacts> facts = describe_(node, device.fd)) {
+                    if (const std::optional<DeviceFacts> facts =
+                            describe_(node, device.descriptor.fd())) {
                         device.pad.resync(*facts);
                     }
                     report(device);

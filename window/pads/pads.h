@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "devicefacts.h"
 #include "devicewatch.h"
@@ -24,9 +25,8 @@ class Pads {
     // in: `watch` names the pads and their comings and goings; `describe` answers for each
     // device opened. out: the pads there are now are read, and each one plugged in later; a
     // pad's presses go to `handler`, one report at a time. A node that cannot be opened, for
-    // want of access among others, is passed over without a word.
+    // want of access among others, is passed over, said only in padsLog (padslog.h).
     Pads(std::unique_ptr<DeviceWatch> watch, Describe describe, Handler handler);
-    ~Pads();
     Pads(const Pads&) = delete;
     Pads& operator=(const Pads&) = delete;
 
@@ -34,9 +34,24 @@ class Pads {
     int opened() const { return static_cast<int>(devices_.size()); }
 
   private:
+    // An open event node's descriptor, closed when it goes.
+    class Descriptor {
+      public:
+        explicit Descriptor(int fd) : fd_(fd) {}
+        ~Descriptor();
+        Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+        Descriptor& operator=(Descriptor&&) = delete;
+        int fd() const { return fd_; }
+
+      private:
+        int fd_;
+    };
+
+    // The descriptor comes before its notifier, so that it is closed only once the notifier no
+    // longer watches it, however the device goes.
     struct Device {
         int id = 0;
-        int fd = -1;
+        Descriptor descriptor;
         DeviceIds ids;
         EvdevPad pad;
         std::unique_ptr<QSocketNotifier> notifier;

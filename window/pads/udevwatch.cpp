@@ -1,5 +1,6 @@
 // The pads udev knows of and tells of as they come and go.
 #include <cstring>
+#include <utility>
 
 #include "devicewatch.h"
 #include "padlibraries.h"
@@ -51,17 +52,15 @@ class UdevWatch final : public DeviceWatch {
         return nodes;
     }
 
-    // A removed device is told by its node alone: one that was never read is passed over.
     std::vector<DeviceChange> changes() override {
         std::vector<DeviceChange> changes;
         while (udev_device* device = u_.udev_monitor_receive_device(monitor_)) {
             const char* action = u_.udev_device_get_action(device);
             const char* node = u_.udev_device_get_devnode(device);
             if (action != nullptr && node != nullptr) {
-                if (std::strcmp(action, "add") == 0 && isPadNode(u_, device)) {
-                    changes.push_back({true, node});
-                } else if (std::strcmp(action, "remove") == 0) {
-                    changes.push_back({false, node});
+                if (std::optional<DeviceChange> change =
+                        changeOf(action, node, isPadNode(u_, device))) {
+                    changes.push_back(std::move(*change));
                 }
             }
             u_.udev_device_unref(device);
@@ -76,6 +75,18 @@ class UdevWatch final : public DeviceWatch {
 };
 
 }  // namespace
+
+// A removed device is told by its node alone, whatever it was: one that was never read is passed
+// over by the pads.
+std::optional<DeviceChange> changeOf(std::string_view action, std::string_view node, bool pad) {
+    if ((action == "add" || action == "change") && pad) {
+        return DeviceChange{true, std::string(node)};
+    }
+    if (action == "remove") {
+        return DeviceChange{false, std::string(node)};
+    }
+    return std::nullopt;
+}
 
 std::unique_ptr<DeviceWatch> watchUdev() {
     const UdevCalls* u = udevCalls();
