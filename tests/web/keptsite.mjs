@@ -11,6 +11,10 @@ import { promisify } from 'node:util';
 
 const kRepository = fileURLToPath(new URL('../../', import.meta.url));
 
+// The name, in the site, of the record a kept build holds beside its files: what the build says
+// it holds.
+export const kRecord = 'grevo-build-record';
+
 // out: every file of the site but its worker, by its name relative to the site, as SHA-256.
 export async function buildOf(dir) {
   const names = (await readdir(dir, { recursive: true, withFileTypes: true }))
