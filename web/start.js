@@ -37,7 +37,8 @@
       reload.focus();
     }
   };
-  document.querySelector('script[src="grevo.js"]').addEventListener('error', function () {
+  var script = document.querySelector('script[src="grevo.js"]');
+  script.addEventListener('error', function () {
     fail('Grevo cannot start: this browser refused to run its script grevo.js.');
   });
   var stopped = function (what) {
@@ -112,34 +113,39 @@
       document.head.appendChild(manifest);
     }
     var workers = null;
-    var script = 'sw.js';
+    var worker = 'sw.js';
     try {
       workers = navigator.serviceWorker || null;
       if (workers !== null && window.trustedTypes) {
-        script = trustedTypes.createPolicy('grevo-worker', {
+        worker = trustedTypes.createPolicy('grevo-worker', {
           createScriptURL: function (address) {
             if (address !== 'sw.js') throw new TypeError('grevo-worker vouches for sw.js alone');
             return address;
           },
-        }).createScriptURL(script);
+        }).createScriptURL(worker);
       }
     } catch (refused) {
       return;
     }
     if (workers === null) return;
     var kept = workers.controller !== null;
-    workers.register(script).then(function (registration) {
+    workers.register(worker).then(function (registration) {
       if (kept) return registration.update();
     }).catch(nothing);
   };
 
-  // Where the runtime asked for its WebAssembly, grevo.js has run to the end of its runtime; once
-  // that WebAssembly is instantiated, the runtime runs the game to its postRun at once. A script
-  // that stops short of either, and says nothing, was cut short.
+  // A whole grevo.js runs to its end without an error, asking on its way for its WebAssembly;
+  // once that is instantiated, the runtime runs the game to its postRun at once. A script cut
+  // short fails to parse, or stops with an error at the cut, or, cut between two statements,
+  // leaves out one of these steps.
   var asked = false;
+  var thrown = false;
   var started = false;
-  document.querySelector('script[src="grevo.js"]').addEventListener('load', function () {
-    if (!asked) cannotStart(kCutShort);
+  window.addEventListener('error', function (event) {
+    if (event.filename === script.src) thrown = true;
+  });
+  script.addEventListener('load', function () {
+    if (!asked || thrown) cannotStart(kCutShort);
   });
   // out: whether `binary` is WebAssembly at all, which a policy that refuses to compile it does
   // not hide: validation compiles nothing. Where the check itself is refused, it is taken to be.
@@ -171,6 +177,7 @@
         return {};
       }
       WebAssembly.instantiate(binary, imports).then(function (result) {
+        if (failed) return;
         receiveInstance(result.instance, result.module);
         if (!started) cannotStart(kCutShort);
       }, function (error) {
