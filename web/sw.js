@@ -54,10 +54,19 @@ function filesOf(listing) {
 
 const kFiles = filesOf(kListing);
 
-// out: whether `response` holds exactly `file`'s bytes. It reads the body of the response given.
-async function holds(response, file) {
+// out: the body of `response` where it is exactly `file`'s bytes, else null.
+async function bodyIf(response, file) {
   const body = await response.arrayBuffer();
-  return body.byteLength === file.size && (await sha256(body)) === file.hash;
+  return body.byteLength === file.size && (await sha256(body)) === file.hash ? body : null;
+}
+
+// out: `body` with the status and headers of `response`, but for a page: no cache of the browser's
+// own, such as an engine's memory of the files the page before had, may hand it to another page
+// without asking this worker, as that page may be of another build.
+function handedOut(body, response) {
+  const headers = new Headers(response.headers);
+  headers.set('Cache-Control', 'no-cache');
+  return new Response(body, { status: response.status, statusText: response.statusText, headers });
 }
 
 // out: the server's copy of `url`, which must be `file`. The HTTP cache may still hold the file
@@ -67,7 +76,7 @@ async function fetchChecked(url, file) {
   for (const cache of ['default', 'reload']) {
     const response = await fetch(url, { cache });
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    if (await holds(response.clone(), file)) return response;
+    if ((await bodyIf(response.clone(), file)) !== null) return response;
   }
   throw new Error(`${url} is not the file of build ${kBuild}`);
 }
@@ -171,11 +180,12 @@ async function answer(build, url, request) {
   const file = (await recordOf(build))?.get(url);
   if (!file) return fetch(request);
   const keptCopy = await caches.match(url, { cacheName: build });
-  if (keptCopy && (await holds(keptCopy.clone(), file))) return keptCopy;
+  const body = keptCopy ? await bodyIf(keptCopy.clone(), file) : null;
+  if (body !== null) return handedOut(body, keptCopy);
   const fresh = await fetchChecked(url, file).catch(() => null);
   if (fresh) {
     await (await caches.open(build)).put(url, fresh.clone());
-    return fresh;
+    return handedOut(await fresh.arrayBuffer(), fresh);
   }
   await dropBuild(build);
   return fetch(request);

@@ -39,8 +39,9 @@ const kTypes = {
 
 // out: a static server of `root` on a free port of the loopback address, or on `port`, such as
 // that of one stopped before; `url` is its address.
-// in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
-// send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
+// in: `under`, the sub-path the site lies under ('/' for none); `headers(name, request)`, the
+// headers to send with the file of that name (such as '/grevo.js'), asked for by that request
+// (node's IncomingMessage), beside and over the usual ones, or null
 // to answer that there is no such file; it may return a promise, which holds the file back until
 // it settles; `compress` true to send every file but the fonts gzip-compressed to a browser that
 // takes it, as most hosts do; `requests`, if given, gets the path of each request; `rewrite(name,
@@ -64,7 +65,7 @@ export async function serve(root, {
     try {
       let body = await readFile(file);
       if (rewrite) body = rewrite(name, body);
-      const extra = await headers(name);
+      const extra = await headers(name, request);
       if (extra === null) throw new Error(`${name} is held to be missing`);
       const type = kTypes[path.extname(file)] ?? 'application/octet-stream';
       const gzip = compress && !type.startsWith('font/') &&

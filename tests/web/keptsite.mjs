@@ -60,3 +60,24 @@ export function buildMarks() {
     stylesheet: Number(css) || null,
   };
 }
+
+// out: the name of the build whose site lies in `dir`, as its worker keeps it.
+export async function buildName(dir) {
+  const worker = await readFile(path.join(dir, 'sw.js'), 'utf8');
+  return `grevo-${/const kBuild = '([0-9a-f]+)'/.exec(worker)[1]}`;
+}
+
+// out, run in the page: whether the site's worker has taken over.
+export async function workerActive() {
+  return (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated';
+}
+
+// out, run in the page: whether a newer build's worker is installed, waiting to take over, and,
+// where `build` is named, whether that is the build the workers record as the newest kept whole.
+export async function newerWaiting(build = null) {
+  if ((await navigator.serviceWorker.getRegistration())?.waiting == null) return false;
+  if (build === null) return true;
+  const newest = await caches.match(new URL('grevo-newest-build', location).href,
+    { cacheName: 'grevo' });
+  return (await newest?.text()) === build;
+}
