@@ -42,6 +42,12 @@ export async function rebuild(dir, number) {
   await append(path.join(dir, 'grevo.js'), `\nglobalThis.grevoBuild = ${number};\n`);
   await append(path.join(dir, 'start.js'), `\nglobalThis.grevoStartBuild = ${number};\n`);
   await append(path.join(dir, 'page.css'), `\n:root { --grevo-build: ${number}; }\n`);
+  await keep(dir);
+}
+
+// The site in `dir` made a build of the files it holds now, as the build's own step makes it:
+// its worker written anew to keep them.
+export async function keep(dir) {
   const names = [...(await buildOf(dir)).keys()].join(',');
   await promisify(execFile)(process.env.GREVO_CMAKE ?? 'cmake', [
     `-DGREVO_SITE=${dir}`, `-DGREVO_KEPT=${names}`,

@@ -3,14 +3,18 @@
 // that cuts gives it) or with its WebAssembly damaged, grevo.js gets one line that names it and
 // offers a reload; the reload fetches the file anew, past the browser's HTTP cache, which the
 // server let keep the bad copy, and the game plays. A copy the worker kept and that was damaged
-// later is never handed out: the next visit plays, and the kept build is whole again.
+// later is never handed out: the next visit plays, and the kept build is whole again. A build
+// kept whole that cannot start, as a deploy of a broken build gives it, is forgotten by the page
+// it fails in, worker and all, so that the next visit fetches what the server has by then.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
-import { readFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { kEngine, launchEngine, serve } from './browser.mjs';
 import { GamePage, kRight } from './gamepage.mjs';
+import { keep, newerWaiting, workerActive } from './keptsite.mjs';
 import { assertSign, signShown } from './sign.mjs';
 
 const kDeadline = 60_000;
@@ -152,5 +156,37 @@ test('a kept grevo.js damaged later is never handed out: the next visit plays an
   } finally {
     await game.close();
     await server?.close();
+  }
+});
+
+test('a kept build that cannot start is forgotten, and the next visit plays what the server has', async () => {
+  const scratch = await mkdtemp(path.join(tmpdir(), 'grevo-broken-'));
+  await cp(site, scratch, { recursive: true });
+  const server = await serve(scratch);
+  const game = await GamePage.open(browser, server.url);
+  try {
+    await game.waitFor(workerActive);
+    // A broken build, kept whole by its worker: its own grevo.js is cut in half.
+    await writeFile(path.join(scratch, 'grevo.js'), script.subarray(0, script.length / 2));
+    await keep(scratch);
+    await game.tab.goto(server.url);
+    await game.waitFor(newerWaiting);
+    await game.tab.goto(server.url);
+    await game.waitFor(signShown);
+    assertSign(await game.evaluate(signShown), `${kCutShort} Reload`, 'the broken build');
+    await game.waitFor(async () =>
+      (await navigator.serviceWorker.getRegistration()) === undefined &&
+      (await caches.keys()).length === 0);
+    // The server has the good build again.
+    await cp(site, scratch, { recursive: true });
+    await game.tab.goto(server.url);
+    await game.waitFor(() => performance.getEntriesByName('grevo captions shown').length > 0);
+    await game.press(kRight);
+    await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
+    await game.waitFor(workerActive);
+  } finally {
+    await game.close();
+    await server.close();
+    await rm(scratch, { recursive: true, force: true });
   }
 });
