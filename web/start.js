@@ -87,6 +87,7 @@
   // not WebAssembly. A copy the worker kept, or the browser's HTTP cache holds, may be the one at
   // fault, so both are forgotten at once, and the reload offered fetches anew.
   var cannotStart = function (reason) {
+    if (failed) return;
     fail(reason, true);
     fetchAnew();
   };
