@@ -71,8 +71,11 @@ export async function serve(root, {
       const gzip = compress && !type.startsWith('font/') &&
         /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
       if (gzip) body = gzipSync(body, { level: 9 });
+      // The length of what is sent, as a static server says it: a body cut short by `rewrite` is
+      // then whole as far as the browser can tell.
       response.writeHead(200, {
         'Content-Type': type,
+        'Content-Length': body.length,
         'Cache-Control': 'no-store',
         ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
         ...extra,

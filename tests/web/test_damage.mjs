@@ -78,6 +78,11 @@ test('a grevo.js cut short or damaged gets a line naming it, and the reload it o
     });
     const tab = await browser.newTab({ width: 1000, height: 700 });
     try {
+      // What is sent is all the server says there is.
+      const sent = await fetch(`${server.url}grevo.js`);
+      const body = Buffer.from(await sent.arrayBuffer());
+      assert.deepEqual([Number(sent.headers.get('Content-Length')), body.length],
+        [damage(script).length, damage(script).length], `${what}: the length sent`);
       await tab.goto(server.url);
       await tab.waitFor(signShown, { timeout: kDeadline });
       assertSign(await tab.evaluate(signShown), `${line} Reload`, what);
