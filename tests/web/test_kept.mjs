@@ -83,7 +83,9 @@ test('a new page opens the newest build kept whole, however many were found', as
   assert.deepEqual(await game.errors(), []);
 });
 
-test('each open page keeps its build, also once the worker is stopped and started again', { skip: kEngine !== 'chromium' && 'DevTools stops the worker' }, async () => {
+const kStopsWorkers = kEngine !== 'chromium' && 'DevTools stops the worker';
+
+test('each open page keeps its build, also once the worker is stopped and started again', { skip: kStopsWorkers }, async () => {
   const { dir, url, game } = await keptSite();
   await rebuild(dir, 2);
   await visit(game, url);
@@ -124,7 +126,10 @@ test('a file the HTTP cache holds of the build before is fetched again past it',
   await play(game);
 });
 
-test('where the host lets the browser keep every file, the visit after still gets one build', { skip: kEngine !== 'chromium' && 'Firefox hands a page a stylesheet it holds without asking the worker' }, async () => {
+const kAsksWorker = kEngine !== 'chromium' &&
+  'Firefox hands a page a stylesheet it holds without asking the worker';
+
+test('where the host lets the browser keep every file, the visit after still gets one build', { skip: kAsksWorker }, async () => {
   // Every file but the worker's own, the page's loads too: the engine's memory of the files of
   // the page before must not stand in for what the worker hands out.
   const cached = {
