@@ -60,9 +60,10 @@ async function bodyIf(response, file) {
   return body.byteLength === file.size && (await sha256(body)) === file.hash ? body : null;
 }
 
-// out: `body` with the status and headers of `response`, but for a page: no cache of the browser's
-// own, such as an engine's memory of the files the page before had, may hand it to another page
-// without asking this worker, as that page may be of another build.
+// out: `body` with the status and headers of `response`, marked for no cache of the browser's
+// own: an engine's memory of the files the page before had (Chromium's, for as long as the server
+// allowed) must not hand them to another page without asking this worker, as that page may be of
+// another build.
 function handedOut(body, response) {
   const headers = new Headers(response.headers);
   headers.set('Cache-Control', 'no-cache');
@@ -117,6 +118,7 @@ async function whole(build) {
 async function keepBuild() {
   const fetched = await Promise.all(
     Array.from(kFiles, async ([url, file]) => [url, await fetchChecked(url, file)]));
+  // What a cut-short install of this same build left, or a worker of it unregistered, goes first.
   await caches.delete(kCache);
   const cache = await caches.open(kCache);
   await Promise.all(fetched.map(([url, response]) => cache.put(url, response)));
