@@ -24,6 +24,10 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { gzipSync, inflateSync } from 'node:zlib';
 
+// The content security policy the site plays under, and needs no more than, as a strict host
+// sends it (docs/browser.md).
+export const kStrictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
   '.css': 'text/css',

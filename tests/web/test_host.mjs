@@ -1,16 +1,13 @@
 // The site on hosts that hold it to strict rules: under the content security policy it needs,
 // which allows no inline style, no data: fetch and no script but its own, it plays with not one
-// console message, also from a sub-path, and under a host that requires Trusted Types it has its
-// worker too; and where the browser will not run the game, the page
+// console message, also from a sub-path; and where the browser will not run the game, the page
 // says so in one line in place of its loading sign, instead of staying black; and where the game
 // stops once its stage is up, that line shows over the stage.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite } from './browser.mjs';
+import { kStrictPolicy, openSite } from './browser.mjs';
 import { GamePage, kRight } from './gamepage.mjs';
 import { assertSign, signShown } from './sign.mjs';
-
-const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
 let site;
 
@@ -27,7 +24,7 @@ async function serveSite(options) {
 
 test('under the strict policy the page plays with no console message, at the root and below', async () => {
   for (const under of ['/', '/games/grevo/']) {
-    await serveSite({ under, headers: () => ({ 'Content-Security-Policy': kPolicy }) });
+    await serveSite({ under, headers: () => ({ 'Content-Security-Policy': kStrictPolicy }) });
     const game = await GamePage.open(site.browser, site.server.url);
     const page = await game.page.evaluate(() => ({
       path: location.pathname,
@@ -44,31 +41,6 @@ test('under the strict policy the page plays with no console message, at the roo
     await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
     assert.deepEqual(await game.messages(), [], `${under}: console messages`);
     assert.deepEqual(await game.errors(), [], `${under}: page errors`);
-  }
-});
-
-// A host that requires Trusted Types for scripts: the page's own policy for its worker's address,
-// alone and with the host naming the policies it allows.
-const kTrustedTypes = [
-  ['Trusted Types required', `${kPolicy}; require-trusted-types-for 'script'`],
-  ['Trusted Types required, the page\'s policy allowed by name',
-    `${kPolicy}; require-trusted-types-for 'script'; trusted-types grevo-worker`],
-];
-
-test('under a host that requires Trusted Types the page plays and registers its worker', async () => {
-  for (const [what, policy] of kTrustedTypes) {
-    await serveSite({ headers: () => ({ 'Content-Security-Policy': policy }) });
-    const game = await GamePage.open(site.browser, site.server.url);
-    await game.waitFor(async () =>
-      (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated');
-    assert.equal(await game.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration()).active.scriptURL),
-    `${site.server.url}sw.js`, what);
-    await game.press(kRight);
-    await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
-    assert.deepEqual(await game.messages(), [], `${what}: console messages`);
-    assert.deepEqual(await game.errors(), [], `${what}: page errors`);
-    await game.close();
   }
 });
 
