@@ -2,29 +2,33 @@
 // network, and it hands each page the files of one build only, never a mix of two. A visit opens
 // from what is kept at once, with no request to wait for, whatever the network; the page then has
 // the browser look for a newer build in the background, which is kept whole beside this one and
-// opens from the next visit on. The build's name and the SHA-256 of each kept file are written in
-// when the site is built (web/keep.cmake).
+// opens from the next visit on. The build's name and the size and SHA-256 of each kept file are
+// written in when the site is built (web/keep.cmake).
+//
+// What is kept may be damaged later (a disk, a browser's eviction, a hand in the site's data), so
+// no kept file is handed out before it is checked against its build's record: one that fails is
+// fetched again, and a build that cannot be made whole again is dropped, never served.
 'use strict';
 
 const kBuild = '@GREVO_BUILD@';
-// "name hash name hash …", the names relative to this script, so the site may lie at any path.
+// "name size hash name size hash …", the names relative to this script, so the site may lie at
+// any path.
 const kListing = '@GREVO_LISTING@';
+// The SHA-256 of this worker's template, which the build's name covers beside the listing.
+const kCode = '@GREVO_CODE@';
 const kCache = 'grevo-' + kBuild;
 // Beside the builds, what every worker of the site reads and writes: the newest build kept whole,
 // and the build each open page was opened from, which a worker started again has forgotten.
 const kLedger = 'grevo';
 const kNewest = new URL('grevo-newest-build', self.location).href;
 const pageEntry = (clientId) => new URL(`grevo-page-${clientId}`, self.location).href;
+// Each build keeps its record, the listing and the code its name was made from, beside its files,
+// put there last: a build without it was never kept whole, and any worker, also one of an older
+// build, can check a newer build's files by it.
+const kRecord = new URL('grevo-build-record', self.location).href;
 
-const kHashes = new Map();
 const kPage = new URL('index.html', self.location).href;
 const kScope = new URL('./', self.location).href;
-{
-  const words = kListing.split(' ');
-  for (let i = 0; i + 1 < words.length; i += 2) {
-    kHashes.set(new URL(words[i], self.location).href, words[i + 1]);
-  }
-}
 
 // The cache of the build each page was opened from, by its client id.
 const builds = new Map();
@@ -33,15 +37,47 @@ function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
-// out: the server's copy of `url` whose SHA-256 is `hash`. The HTTP cache may still hold the file
-// of another build; such a copy is fetched once more past it, and a server that has another build
-// by now fails the whole install, so that no mix is ever kept.
-async function fetchChecked(url, hash) {
+async function sha256(body) {
+  return hex(await crypto.subtle.digest('SHA-256', body));
+}
+
+// out: the files a listing names, by address, each as { size, hash }.
+function filesOf(listing) {
+  const files = new Map();
+  const words = listing.split(' ');
+  for (let i = 0; i + 2 < words.length; i += 3) {
+    const address = new URL(words[i], self.location).href;
+    files.set(address, { size: Number(words[i + 1]), hash: words[i + 2] });
+  }
+  return files;
+}
+
+const kFiles = filesOf(kListing);
+
+// out: the body of `response` where it is exactly `file`'s bytes, else null.
+async function bodyIf(response, file) {
+  const body = await response.arrayBuffer();
+  return body.byteLength === file.size && (await sha256(body)) === file.hash ? body : null;
+}
+
+// out: `body` with the status and headers of `response`, marked for no cache of the browser's
+// own: an engine's memory of the files the page before had (Chromium's, for as long as the server
+// allowed) must not hand them to another page without asking this worker, as that page may be of
+// another build.
+function handedOut(body, response) {
+  const headers = new Headers(response.headers);
+  headers.set('Cache-Control', 'no-cache');
+  return new Response(body, { status: response.status, statusText: response.statusText, headers });
+}
+
+// out: the server's copy of `url`, which must be `file`. The HTTP cache may still hold the file
+// of another build, or a copy cut short on its way; such a copy is fetched once more past it,
+// and a server that has another build by now fails the whole install, so that no mix is ever kept.
+async function fetchChecked(url, file) {
   for (const cache of ['default', 'reload']) {
     const response = await fetch(url, { cache });
     if (!response.ok) throw new Error(`${url}: HTTP ${response.status}`);
-    const body = await response.clone().arrayBuffer();
-    if (hex(await crypto.subtle.digest('SHA-256', body)) === hash) return response;
+    if ((await bodyIf(response.clone(), file)) !== null) return response;
   }
   throw new Error(`${url} is not the file of build ${kBuild}`);
 }
@@ -55,14 +91,47 @@ async function writeLedger(url, text) {
   await (await caches.open(kLedger)).put(url, new Response(text));
 }
 
+// out: the files of the kept build `build` by address, from its record; null where it has none,
+// or one that is not the record its name was made from.
+async function recordOf(build) {
+  if (!(await caches.has(build))) return null;
+  const entry = await caches.match(kRecord, { cacheName: build });
+  if (!entry) return null;
+  const record = await entry.text();
+  if (`grevo-${(await sha256(new TextEncoder().encode(record))).slice(0, 16)}` !== build) {
+    return null;
+  }
+  return filesOf(record.slice(0, record.lastIndexOf(' ')));
+}
+
+// out: whether the build `build` is kept whole: its record, and every file it names.
+async function whole(build) {
+  const files = await recordOf(build);
+  if (files === null) return false;
+  const keptFiles = await (await caches.open(build)).keys();
+  const urls = new Set(keptFiles.map((request) => request.url));
+  return [...files.keys()].every((url) => urls.has(url));
+}
+
 // Every file is fetched and checked before the first is kept, and the build counts as kept only
-// once the last is: an install that fails leaves nothing that a page could open.
+// once its record is, after the last: an install that fails leaves nothing that a page could open.
 async function keepBuild() {
   const fetched = await Promise.all(
-    Array.from(kHashes, async ([url, hash]) => [url, await fetchChecked(url, hash)]));
+    Array.from(kFiles, async ([url, file]) => [url, await fetchChecked(url, file)]));
+  // What a cut-short install of this same build left, or a worker of it unregistered, goes first.
+  await caches.delete(kCache);
   const cache = await caches.open(kCache);
   await Promise.all(fetched.map(([url, response]) => cache.put(url, response)));
+  await cache.put(kRecord, new Response(`${kListing} ${kCode}`));
   await writeLedger(kNewest, kCache);
+}
+
+// A build that cannot be vouched for any more goes whole; where it is this worker's own, the
+// worker goes too, so that the next visit registers one that keeps the build afresh.
+async function dropBuild(build) {
+  await caches.delete(build);
+  if ((await readLedger(kNewest)) === build) await (await caches.open(kLedger)).delete(kNewest);
+  if (build === kCache) await self.registration.unregister();
 }
 
 // The kept files of the other builds go once no page uses them, which is when this worker
@@ -81,7 +150,7 @@ async function dropOtherBuilds() {
 async function buildToOpen() {
   if (self.registration.waiting) {
     const newest = await readLedger(kNewest);
-    if (newest && newest !== kCache && (await caches.has(newest))) return newest;
+    if (newest && newest !== kCache && (await whole(newest))) return newest;
   }
   return kCache;
 }
@@ -105,8 +174,23 @@ async function buildOfPage(clientId) {
   return builds.get(clientId);
 }
 
-async function kept(build, url, request) {
-  return (await caches.match(url, { cacheName: build })) ?? fetch(request);
+// out: the answer to `request` for the file at `url` of the build `build`: its kept copy, once
+// checked against the build's record; a kept copy gone or damaged is fetched again and kept in
+// its place if the server still has that file, else the build is dropped. A file of no kept build
+// comes from the server.
+async function answer(build, url, request) {
+  const file = (await recordOf(build))?.get(url);
+  if (!file) return fetch(request);
+  const keptCopy = await caches.match(url, { cacheName: build });
+  const body = keptCopy ? await bodyIf(keptCopy.clone(), file) : null;
+  if (body !== null) return handedOut(body, keptCopy);
+  const fresh = await fetchChecked(url, file).catch(() => null);
+  if (fresh) {
+    await (await caches.open(build)).put(url, fresh.clone());
+    return handedOut(await fresh.arrayBuffer(), fresh);
+  }
+  await dropBuild(build);
+  return fetch(request);
 }
 
 self.addEventListener('install', (event) => {
@@ -133,7 +217,7 @@ self.addEventListener('fetch', (event) => {
         const id = event.resultingClientId;
         const build = id ? await buildToOpen() : kCache;
         if (id) event.waitUntil(rememberPage(id, build));
-        return kept(build, kPage, request);
+        return answer(build, kPage, request);
       })());
       return;
     }
@@ -141,6 +225,6 @@ self.addEventListener('fetch', (event) => {
   // Every other file of the site comes from the build its page was opened from, which may be a
   // newer one than this worker's, with files of its own.
   if (url.href.startsWith(kScope)) {
-    event.respondWith((async () => kept(await buildOfPage(event.clientId), url.href, request))());
+    event.respondWith((async () => answer(await buildOfPage(event.clientId), url.href, request))());
   }
 });

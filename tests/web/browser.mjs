@@ -24,6 +24,10 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { gzipSync, inflateSync } from 'node:zlib';
 
+// The content security policy the site plays under, and needs no more than, as a strict host
+// sends it (docs/browser.md).
+export const kStrictPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
   '.css': 'text/css',
@@ -39,8 +43,9 @@ const kTypes = {
 
 // out: a static server of `root` on a free port of the loopback address, or on `port`, such as
 // that of one stopped before; `url` is its address.
-// in: `under`, the sub-path the site lies under ('/' for none); `headers(name)`, the headers to
-// send with the file of that name (such as '/grevo.js') beside and over the usual ones, or null
+// in: `under`, the sub-path the site lies under ('/' for none); `headers(name, request)`, the
+// headers to send with the file of that name (such as '/grevo.js'), asked for by that request
+// (node's IncomingMessage), beside and over the usual ones, or null
 // to answer that there is no such file; it may return a promise, which holds the file back until
 // it settles; `compress` true to send every file but the fonts gzip-compressed to a browser that
 // takes it, as most hosts do; `requests`, if given, gets the path of each request; `rewrite(name,
@@ -64,14 +69,17 @@ export async function serve(root, {
     try {
       let body = await readFile(file);
       if (rewrite) body = rewrite(name, body);
-      const extra = await headers(name);
+      const extra = await headers(name, request);
       if (extra === null) throw new Error(`${name} is held to be missing`);
       const type = kTypes[path.extname(file)] ?? 'application/octet-stream';
       const gzip = compress && !type.startsWith('font/') &&
         /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
       if (gzip) body = gzipSync(body, { level: 9 });
+      // The length of what is sent, as a static server says it: a body cut short by `rewrite` is
+      // then whole as far as the browser can tell.
       response.writeHead(200, {
         'Content-Type': type,
+        'Content-Length': body.length,
         'Cache-Control': 'no-store',
         ...(gzip ? { 'Content-Encoding': 'gzip' } : {}),
         ...extra,

@@ -11,6 +11,10 @@ import { promisify } from 'node:util';
 
 const kRepository = fileURLToPath(new URL('../../', import.meta.url));
 
+// The name, in the site, of the record a kept build holds beside its files: what the build says
+// it holds.
+export const kRecord = 'grevo-build-record';
+
 // out: every file of the site but its worker, by its name relative to the site, as SHA-256.
 export async function buildOf(dir) {
   const names = (await readdir(dir, { recursive: true, withFileTypes: true }))
@@ -38,6 +42,12 @@ export async function rebuild(dir, number) {
   await append(path.join(dir, 'grevo.js'), `\nglobalThis.grevoBuild = ${number};\n`);
   await append(path.join(dir, 'start.js'), `\nglobalThis.grevoStartBuild = ${number};\n`);
   await append(path.join(dir, 'page.css'), `\n:root { --grevo-build: ${number}; }\n`);
+  await keep(dir);
+}
+
+// The site in `dir` made a build of the files it holds now, as the build's own step makes it:
+// its worker written anew to keep them.
+export async function keep(dir) {
   const names = [...(await buildOf(dir)).keys()].join(',');
   await promisify(execFile)(process.env.GREVO_CMAKE ?? 'cmake', [
     `-DGREVO_SITE=${dir}`, `-DGREVO_KEPT=${names}`,
@@ -55,4 +65,25 @@ export function buildMarks() {
     start: globalThis.grevoStartBuild ?? null,
     stylesheet: Number(css) || null,
   };
+}
+
+// out: the name of the build whose site lies in `dir`, as its worker keeps it.
+export async function buildName(dir) {
+  const worker = await readFile(path.join(dir, 'sw.js'), 'utf8');
+  return `grevo-${/const kBuild = '([0-9a-f]+)'/.exec(worker)[1]}`;
+}
+
+// out, run in the page: whether the site's worker has taken over.
+export async function workerActive() {
+  return (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated';
+}
+
+// out, run in the page: whether a newer build's worker is installed, waiting to take over, and,
+// where `build` is named, whether that is the build the workers record as the newest kept whole.
+export async function newerWaiting(build = null) {
+  if ((await navigator.serviceWorker.getRegistration())?.waiting == null) return false;
+  if (build === null) return true;
+  const newest = await caches.match(new URL('grevo-newest-build', location).href,
+    { cacheName: 'grevo' });
+  return (await newest?.text()) === build;
 }

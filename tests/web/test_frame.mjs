@@ -136,6 +136,11 @@ for (const [index, [way]] of kWays.entries()) {
       assert.ok(Math.abs(fit.height - kFrame.height) <= 1 ||
         Math.abs(fit.width - kFrame.width) <= 1, `${way}: as large as the frame allows: ${seen}`);
       assert.deepEqual(await hostScroll(tab), [0, 0], `${way}: the host unscrolled on opening`);
+      // A frame is no app: the page, which once its field is drawn links its manifest where it is
+      // the top page, links none here.
+      const manifests = await frame.evaluate(() =>
+        document.querySelectorAll('link[rel="manifest"]').length);
+      assert.equal(manifests, 0, `${way}: manifests linked in the frame`);
 
       // The host focuses the frame: the arrows reach the game at once.
       await tab.page.evaluate(() => document.querySelector('iframe').focus());

@@ -5,10 +5,9 @@
 // stops once its stage is up, that line shows over the stage.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { openSite } from './browser.mjs';
+import { kStrictPolicy, openSite } from './browser.mjs';
 import { GamePage, kRight } from './gamepage.mjs';
-
-const kPolicy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+import { assertSign, signShown } from './sign.mjs';
 
 let site;
 
@@ -25,7 +24,7 @@ async function serveSite(options) {
 
 test('under the strict policy the page plays with no console message, at the root and below', async () => {
   for (const under of ['/', '/games/grevo/']) {
-    await serveSite({ under, headers: () => ({ 'Content-Security-Policy': kPolicy }) });
+    await serveSite({ under, headers: () => ({ 'Content-Security-Policy': kStrictPolicy }) });
     const game = await GamePage.open(site.browser, site.server.url);
     const page = await game.page.evaluate(() => ({
       path: location.pathname,
@@ -74,23 +73,8 @@ test('where the game cannot start, the page says why in one visible line', async
     await page.setViewport({ width: 1000, height: 700 });
     await page.goto(site.server.url);
     // The sign says that no script runs only after a while, in case one is still on its way.
-    const shown = await page.waitForFunction(() => {
-      const sign = document.getElementById('sign');
-      if (sign.hidden) return null;
-      const lines = [...sign.childNodes].flatMap((node) => {
-        if (node.nodeType === Node.TEXT_NODE) return [node.textContent];
-        return getComputedStyle(node).visibility === 'visible' ? [node.textContent] : [];
-      });
-      const visible = lines.join('');
-      if (visible.startsWith('Loading')) return null;
-      const box = sign.getBoundingClientRect();
-      return { visible, height: box.height, width: box.width,
-        lineHeight: parseFloat(getComputedStyle(sign).fontSize) * 1.5 };
-    }, { timeout: 60_000, polling: 100 });
-    const sign = await shown.jsonValue();
-    assert.equal(sign.visible, message, what);
-    assert.ok(sign.height > 0 && sign.height <= sign.lineHeight,
-      `${what}: one line (${sign.height} px)`);
+    const shown = await page.waitForFunction(signShown, { timeout: 60_000, polling: 100 });
+    assertSign(await shown.jsonValue(), message, what);
     const stage = await page.evaluate(() => document.getElementById('stage').children.length);
     assert.equal(stage, 0, `${what}: no game`);
     await page.close();

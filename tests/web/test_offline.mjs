@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launchEngine, serve } from './browser.mjs';
 import { GamePage, kStartCell } from './gamepage.mjs';
-import { buildMarks, buildOf, rebuild } from './keptsite.mjs';
+import { buildMarks, buildOf, kRecord, rebuild } from './keptsite.mjs';
 
 let scratch;
 let site;
@@ -74,6 +74,11 @@ function assertWhole(got, build, what) {
   for (const [name, hash] of got) {
     assert.equal(hash, build.get(name), `${what}: ${name} is the file of that build`);
   }
+}
+
+// out: what the worker keeps of `build`: every file, and beside them the build's record.
+function keptNames(build) {
+  return [...build.keys(), kRecord].sort();
 }
 
 function keptBuilds() {
@@ -138,7 +143,7 @@ test('after one visit, with the network gone, a reload plays a whole session fro
   await whenWorkerActive();
   const kept = Object.values(await keptBuilds());
   assert.equal(kept.length, 1, 'one build kept');
-  assert.deepEqual(kept[0], [...first.keys()].sort(), 'every file of the site is kept');
+  assert.deepEqual(kept[0], keptNames(first), 'every file of the site is kept');
 
   await setOnline(false);
   const got = await filesOfVisit(() => game.page.reload());
@@ -181,7 +186,7 @@ test('a rebuild is found by a visit that opens the kept build whole, and is kept
   assert.deepEqual(await game.page.evaluate(buildMarks),
     { page: null, script: null, start: null, stylesheet: null }, 'still the first build');
   assert.deepEqual(Object.values(await keptBuilds()).sort(),
-    [[...first.keys()].sort(), [...second.keys()].sort()].sort(), 'both builds kept whole');
+    [keptNames(first), keptNames(second)].sort(), 'both builds kept whole');
   assert.deepEqual(await game.errors(), []);
 });
 
@@ -207,7 +212,7 @@ test('once no page of the old build is open, the new one is kept whole and the o
   requests.length = 0;
   await openGame();
   await whenWorkerActive();
-  assert.deepEqual(Object.values(await keptBuilds()), [[...second.keys()].sort()],
+  assert.deepEqual(Object.values(await keptBuilds()), [keptNames(second)],
     'the new build alone is kept');
   assert.deepEqual([...new Set(requests)], [new URL(`${url}sw.js`).pathname],
     'with the network on, the kept build opened; the server was asked only for the worker');
