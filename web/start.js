@@ -179,8 +179,13 @@
       }
       WebAssembly.instantiate(binary, imports).then(function (result) {
         if (failed) return;
-        receiveInstance(result.instance, result.module);
-        if (!started) cannotStart(kCutShort);
+        // The runtime runs the game from inside this call, and a script cut short may throw
+        // there: whatever comes of it, a game that has not started says so.
+        try {
+          receiveInstance(result.instance, result.module);
+        } finally {
+          if (!started) cannotStart(kCutShort);
+        }
       }, function (error) {
         // A module that does not fit the script's imports is as damaged as one that is no module.
         if (error instanceof WebAssembly.LinkError || !wellFormed(binary)) {
@@ -191,9 +196,11 @@
       });
       return {};
     },
+    // The runtime may reach its postRun without having run main, where the script was cut just
+    // before the call: the game has started only once it has made its stage.
     postRun: [function () {
-      started = true;
-      keepForOffline();
+      started = performance.getEntriesByName('grevo started').length > 0;
+      if (started) keepForOffline();
     }],
     // The labels' face, fetched now, beside the game's script, rather than once the labels exist.
     labelFace: document.fonts.load('italic 900 16px "Grevo Labels"'),

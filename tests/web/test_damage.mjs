@@ -54,6 +54,13 @@ const kDamages = [
   ['cut to 50 %', (body) => body.subarray(0, Math.floor(body.length * 0.5)), kCutShort],
   ['cut to 90 %', (body) => body.subarray(0, Math.floor(body.length * 0.9)), kCutShort],
   ['cut to 99.9 %', (body) => body.subarray(0, Math.floor(body.length * 0.999)), kCutShort],
+  // Cut between two statements near its end, the runtime still instantiates the WebAssembly and
+  // reaches its postRun, but never runs the game's main.
+  ['cut just before it decides to run main', (body) => {
+    const at = body.lastIndexOf('var shouldRunNow');
+    assert.ok(at > 0, 'the runtime decides whether to run main at its end');
+    return body.subarray(0, at);
+  }, kCutShort],
   ['its WebAssembly\'s header overwritten',
     (body) => overwritten(body, wasmSpan(body)[0], 12, 'A'), kWasmDamaged],
   ['a run in the middle of its WebAssembly overwritten', (body) => {
