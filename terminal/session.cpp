@@ -16,9 +16,10 @@ namespace {
 
 using std::chrono::steady_clock;
 
-// out: how long ppoll() waits for `due`: rounded up, so that the wake-up never comes before it.
-timespec waitFor(steady_clock::time_point due) {
-    const auto left = due - steady_clock::now();
+// out: how long ppoll() waits for `due`, `now` being the toolkit's clock's reading: rounded up,
+// so that the wake-up never comes before it.
+timespec waitFor(steady_clock::time_point due, steady_clock::time_point now) {
+    const auto left = due - now;
     if (left <= steady_clock::duration::zero()) {
         return {0, 0};
     }
@@ -132,16 +133,20 @@ void Session::handleSignals() {
 int Session::run() {
     draw(true);
     for (;;) {
-        std::optional<steady_clock::time_point> wake = toolkit_.nextDue();
-        if (escapeDeadline_ && (!wake || *escapeDeadline_ < *wake)) {
-            wake = escapeDeadline_;
+        // The next timer's due time is on the toolkit's clock, the escape wait on the steady one.
+        std::optional<timespec> wait;
+        if (const auto due = toolkit_.nextDue()) {
+            wait = waitFor(*due, toolkit_.now());
+        }
+        if (escapeDeadline_) {
+            const timespec escape = waitFor(*escapeDeadline_, steady_clock::now());
+            if (!wait || escape.tv_sec < wait->tv_sec ||
+                (escape.tv_sec == wait->tv_sec && escape.tv_nsec < wait->tv_nsec)) {
+                wait = escape;
+            }
         }
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {tty_.signalPipe(), POLLIN, 0}};
-        timespec wait{};
-        if (wake) {
-            wait = waitFor(*wake);
-        }
-        const int ready = ppoll(fds, 2, wake ? &wait : nullptr, nullptr);
+        const int ready = ppoll(fds, 2, wait ? &*wait : nullptr, nullptr);
         if (ready < 0 && errno != EINTR) {
             return 1;
         }

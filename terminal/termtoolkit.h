@@ -51,6 +51,8 @@ class TermToolkit final : public Toolkit {
     // before its time.
     void fireDue();
 
+    // out: the clock's reading.
+    Instant now() const { return clock_(); }
     const Scene& scene() const { return scene_; }
     bool timerEnabled(Timer timer) const;
     bool keySurfaceEnabled() const { return keySurfaceEnabled_; }
