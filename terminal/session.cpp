@@ -48,7 +48,10 @@ void Session::draw(bool whole) {
             extent.height != extent_.height) {
             toolkit_.hold();
             const std::string line = tooSmallLine(extent);
-            const int length = static_cast<int>(line.size()) - 4;  // two "×" of 3 bytes each
+            int length = 0;  // in characters: UTF-8's continuation bytes do not count
+            for (char byte : line) {
+                length += (static_cast<unsigned char>(byte) & 0xC0) != 0x80 ? 1 : 0;
+            }
             const int row = extent.height / 2 + 1;
             const int column = length < extent.width ? (extent.width - length) / 2 + 1 : 1;
             painter_.forget();
