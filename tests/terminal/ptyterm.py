@@ -64,6 +64,8 @@ class Terminal:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        if self.process.stderr is not None:
+            self.process.stderr.close()
         os.close(self.master)
         os.close(self.slave)
 
