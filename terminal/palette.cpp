@@ -47,6 +47,15 @@ int distance(CellColour a, CellColour b) {
     return r * r + g * g + l * l;
 }
 
+bool inCube(CellColour colour) {
+    for (int channel : {colour.red, colour.green, colour.blue}) {
+        if (kCubeLevels[nearestLevel(channel)] != channel) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Depth depthOf(const ColourFacts& facts) {
@@ -84,8 +93,13 @@ int sixteenOf(CellColour colour) {
 std::string sgrOf(Depth depth, CellColour colour, bool background) {
     switch (depth) {
         case Depth::True:
-            return std::string(background ? "48;2;" : "38;2;") + std::to_string(colour.red) + ";" +
-                   std::to_string(colour.green) + ";" + std::to_string(colour.blue);
+            // A colour that is an exact entry of the palette's cube is the same colour by its
+            // shorter index: a tick's bytes are mostly colours.
+            if (!inCube(colour)) {
+                return std::string(background ? "48;2;" : "38;2;") + std::to_string(colour.red) +
+                       ";" + std::to_string(colour.green) + ";" + std::to_string(colour.blue);
+            }
+            [[fallthrough]];
         case Depth::Palette256:
             return std::string(background ? "48;5;" : "38;5;") +
                    std::to_string(paletteEntryOf(colour));

@@ -28,7 +28,8 @@ int paletteEntryOf(CellColour colour);
 int sixteenOf(CellColour colour);
 
 // out: the parameters of an SGR sequence that sets the foreground (or background) to `colour`
-// at `depth`, such as "38;5;46"; empty at Depth::None.
+// at `depth`, such as "38;5;46"; empty at Depth::None. At 24 bits, a colour of the 256-colour
+// palette's cube is given by its index, which is shorter.
 std::string sgrOf(Depth depth, CellColour colour, bool background);
 
 }  // namespace grevo::terminal

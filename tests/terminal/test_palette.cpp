@@ -41,9 +41,13 @@ TEST(Palette, TheGamesColoursInEachDepth) {
         const char* sgrTrue;
     };
     const std::vector<Case> cases{
-        {kGreen, 46, 10, "38;2;0;255;0"},           {kRed, 196, 9, "38;2;255;0;0"},
-        {look::kYellow, 226, 11, "38;2;255;255;0"}, {kBlack, 16, 0, "38;2;0;0;0"},
+        // At 24 bits, an exact entry of the cube by its index, the others by their channels.
+        {kGreen, 46, 10, "38;5;46"},
+        {kRed, 196, 9, "38;5;196"},
+        {look::kYellow, 226, 11, "38;5;226"},
+        {kBlack, 16, 0, "38;5;16"},
         {look::kOrange, 208, 3, "38;2;255;128;0"},
+        {CellColour{192, 192, 192}, 145, 7, "38;2;192;192;192"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(paletteEntryOf(c.colour), c.entry256) << c.sgrTrue;
