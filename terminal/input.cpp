@@ -133,6 +133,10 @@ std::optional<Input> InputReader::next(bool flush) {
             }
             continue;
         }
+        if (bytes_[1] == kEscape) {
+            bytes_.erase(0, 1);  // a lone Escape, the next sequence come right after it
+            continue;
+        }
         if (bytes_[1] != '[') {
             bytes_.erase(0, 2);  // Alt with a key: nothing of the game's
             continue;

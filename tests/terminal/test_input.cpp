@@ -54,6 +54,7 @@ TEST(Input, EachEncodingBecomesItsEvent) {
         {"the release, the wheel, a right click and motion are no click",
          "\x1b[<0;40;28m\x1b[<64;1;1M\x1b[<2;5;5M\x1b[<32;5;5M",
          {}},
+        {"a lone Escape right before an arrow", "\x1b\x1b[C", {key(kKeyRight)}},
         {"other sequences pass, whole", "\x1b[200~\x1b[15~\x1b[?1;2c\x1bx", {}},
     };
     for (const Case& c : cases) {
