@@ -9,7 +9,6 @@
 
 #include "look.h"
 #include "playfield.h"
-#include "toolkit.h"
 #include "windowlayout.h"
 
 namespace grevo::terminallayout {
@@ -57,26 +56,17 @@ inline constexpr std::array<LabelPlace, 8> kLabels{{
     {&look::kLblwritten, onRow(windowlayout::kLblwritten.rect, kBottom)},
 }};
 
-// The "Continue" button, drawn as a visible button in its columns while it is shown.
-inline constexpr Place kCmd1 = onRow(windowlayout::kCmd1, kBottom);
-
-// The labels that play changes, by the game's name for them.
-constexpr const LabelPlace& placeOf(Label label) {
-    const look::LabelLook* wanted = &look::lookOf(label);
-    for (const LabelPlace& place : kLabels) {
-        if (place.look == wanted) {
-            return place;
+constexpr bool inTheWindowsOrder() {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        if (kLabels[i].look != look::kLabels[i]) {
+            return false;
         }
     }
-    return kLabels[0];
+    return kLabels.size() == look::kLabels.size();
 }
+static_assert(inTheWindowsOrder(), "the terminal lists the labels in the window's order");
 
-// in: cell 0..4999. out: the character that shows it, on the canvas.
-constexpr int rowOfCell(int cell) {
-    return kFieldTop + rowOf(cell) / 2;
-}
-constexpr int columnOfCell(int cell) {
-    return columnOf(cell);
-}
+// The "Continue" button, drawn as a visible button in its columns while it is shown.
+inline constexpr Place kCmd1 = onRow(windowlayout::kCmd1, kBottom);
 
 }  // namespace grevo::terminallayout

@@ -61,7 +61,7 @@ TEST(Canvas, WithoutColourGlyphsTellTheCellsApart) {
     scene.kinds[row + 13] = CellKind::Wreck;
     scene.kinds[row + kColumns + 14] = CellKind::Wall;
     const Canvas canvas = compose(scene, Depth::None);
-    const int r = terminallayout::rowOfCell(row);
+    const int r = terminallayout::kFieldTop + 10 / 2;
     std::u32string seen;
     for (int column = 10; column <= 15; ++column) {
         seen += canvas[indexOf(r, column)].character;
