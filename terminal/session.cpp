@@ -39,7 +39,12 @@ std::string Session::tooSmallLine(Extent has) {
 }
 
 void Session::draw(bool whole) {
-    const Extent extent = tty_.extent();
+    // The size is asked for only when it may have changed: SIGWINCH says so.
+    if (whole || resized_) {
+        resized_ = false;
+        measured_ = tty_.extent();
+    }
+    const Extent extent = measured_;
     const bool fits =
         extent.width >= terminallayout::kWidth && extent.height >= terminallayout::kHeight;
     if (!fits) {
@@ -69,10 +74,10 @@ void Session::draw(bool whole) {
     }
     tooSmall_ = false;
     extent_ = extent;
-    origin_ = {(extent.width - terminallayout::kWidth) / 2,
-               (extent.height - terminallayout::kHeight) / 2};
+    origin_ = {(extent.height - terminallayout::kHeight) / 2,
+               (extent.width - terminallayout::kWidth) / 2};
     const Canvas next = compose(toolkit_.scene(), depth_);
-    const std::string bytes = painter_.update(shown_, next, origin_.height, origin_.width);
+    const std::string bytes = painter_.update(shown_, next, origin_.row, origin_.column);
     if (!bytes.empty()) {
         tty_.write(bytes);
     }
@@ -101,7 +106,7 @@ bool Session::handle(const Input& input) {
             return true;
         case InputKind::Click:
             if (!tooSmall_) {
-                toolkit_.click(input.row - origin_.height, input.column - origin_.width);
+                toolkit_.click(input.row - origin_.row, input.column - origin_.column);
             }
             return true;
     }
@@ -126,6 +131,7 @@ void Session::handleSignals() {
                     draw(true);
                     break;
                 default:  // SIGWINCH
+                    resized_ = true;
                     draw(false);
                     break;
             }

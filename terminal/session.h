@@ -38,8 +38,17 @@ class Session {
     Depth depth_;
     std::optional<Canvas> shown_;
     InputReader input_;
+    // The terminal's size as last asked for, whether SIGWINCH came since, and the size the
+    // screen was drawn for.
+    Extent measured_;
+    bool resized_ = true;
     Extent extent_;
-    Extent origin_;
+    // Where the canvas's top-left character lies on a larger terminal's screen.
+    struct Origin {
+        int row = 0;
+        int column = 0;
+    };
+    Origin origin_;
     bool tooSmall_ = false;
     // While kept bytes may begin a sequence: when they are given up.
     std::optional<std::chrono::steady_clock::time_point> escapeDeadline_;

@@ -19,8 +19,9 @@ LEVEL_PROGRAM = os.environ['GREVO_TERM_LEVEL']
 START_CELL = 24 * 100 + 15
 
 
-def shows(place, text):
-    return lambda t: t.text(place[0], place[1], place[2]) == placed(place, text)
+def shows(place, text, origin=(0, 0)):
+    return lambda t: (t.text(place[0] + origin[0], place[1] + origin[1], place[2])
+                      == placed(place, text))
 
 
 def score(t):
@@ -28,18 +29,24 @@ def score(t):
     return int(digits) if digits.isdigit() else None
 
 
-def opened(t):
-    return shows(TITLE, 'GREVO')(t) and shows(MESSAGE, START_MESSAGE)(t)
+def opened(t, origin=(0, 0)):
+    return shows(TITLE, 'GREVO', origin)(t) and shows(MESSAGE, START_MESSAGE, origin)(t)
 
 
-def crashed(t):
-    field = t.field()
-    return shows(CONTINUE, 'Continue')(t) and GREEN not in field and field[0] == RED
+def crashed(origin):
+    def check(t):
+        field = t.field(*origin)
+        return (shows(CONTINUE, 'Continue', origin)(t) and GREEN not in field
+                and field[0] == RED)
+    return check
 
 
-def new_game(t):
-    field = t.field()
-    return not shows(CONTINUE, 'Continue')(t) and RED not in field and field[0] == GREEN
+def new_game(origin):
+    def check(t):
+        field = t.field(*origin)
+        return (not shows(CONTINUE, 'Continue', origin)(t) and RED not in field
+                and field[0] == GREEN)
+    return check
 
 
 class Screens(unittest.TestCase):
@@ -72,20 +79,28 @@ class Screens(unittest.TestCase):
 
     def test_a_crash_turns_the_green_red_and_continue_starts_a_new_game(self):
         # The invariant: after the crash every green cell is red and "Continue" shows as a
-        # button in its place; Enter, or a click on it, starts a new game with the ring green.
-        row, column, width, _ = CONTINUE
-        for way, press in (('Enter', b'\r'),
-                           ('a click', f'\x1b[<0;{column + width // 2 + 1};{row + 1}M'.encode())):
-            with self.subTest(way), Terminal([PROGRAM]) as t:
-                t.wait_for('the opening screen', opened)
+        # button in its place; Enter, or a click on it, starts a new game with the ring green. On
+        # a larger terminal the picture is centred and the click finds the button there.
+        def click(origin):
+            row, column, width, _ = CONTINUE
+            return (f'\x1b[<0;{origin[1] + column + width // 2 + 1};'
+                    f'{origin[0] + row + 1}M').encode()
+
+        for way, size, origin, press in (
+                ('Enter', (100, 28), (0, 0), b'\r'),
+                ('a click', (100, 28), (0, 0), click((0, 0))),
+                ('a click on a larger terminal', (121, 33), (2, 10), click((2, 10)))):
+            with self.subTest(way), Terminal([PROGRAM], width=size[0], height=size[1]) as t:
+                t.wait_for('the opening screen', lambda t: opened(t, origin))
                 t.send(b'\x1bOD')  # left, in the application cursor mode's encoding
-                t.wait_for('the wreck and "Continue"', crashed)
-                button = t.char(row, column + width // 2)
+                t.wait_for('the wreck and "Continue"', crashed(origin))
+                row, column, width, _ = CONTINUE
+                button = t.char(origin[0] + row, origin[1] + column + width // 2)
                 # The light grey of a button's face, in the 256-colour palette.
                 self.assertEqual((button.fg, button.bg), ('000000', 'afafaf'),
                                  'the button keeps a face of its own')
                 t.send(press)
-                t.wait_for('a new game', new_game)
+                t.wait_for('a new game', new_game(origin))
 
     def test_a_level_ends_in_the_pause_and_the_next_waits_for_an_arrow(self):
         # The invariant: after 1000 advances the field is back to its ring, the level reads 2 and
