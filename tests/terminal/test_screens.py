@@ -76,6 +76,8 @@ class Screens(unittest.TestCase):
             for place, text in ((SCORE1, 'Score :'), (LEVEL1, 'Level :'), (LEVEL2, ' 1')):
                 self.assertEqual(t.text(*place[:3]), placed(place, text))
             self.assertNotIn('Push', t.row_text(MESSAGE[0]))
+            self.assertEqual(t.sent.count(b'\x1b[2J'), 1, 'the screen cleared once, at the start')
+            self.assertEqual(t.sent.count(b'\x1b[?2026h'), t.sent.count(b'\x1b[?2026l'))
 
     def test_a_crash_turns_the_green_red_and_continue_starts_a_new_game(self):
         # The invariant: after the crash every green cell is red and "Continue" shows as a
