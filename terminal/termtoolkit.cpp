@@ -85,13 +85,16 @@ std::optional<TermToolkit::Instant> TermToolkit::nextDue() const {
 }
 
 // The rhythm takes an event a little early where a coarse clock needs it to; here the clock is
-// exact, so an event is only taken once its due time has come.
+// exact, so an event of a timer that may never come early is only taken once its due time has
+// come.
 void TermToolkit::fireDue() {
     for (Timer timer : {Timer::Tmr2, Timer::Tmr3}) {
         const Instant now = clock_();
         const double nowMs = millisecondsOf(now);
         Periodic& p = periodic(timer);
-        if (!p.enabled || nowMs < p.rhythm.dueMs() || !p.rhythm.take(nowMs)) {
+        const bool early = nowMs < p.rhythm.dueMs();
+        if (!p.enabled || (early && precisionOf(timer) == Precision::NeverEarly) ||
+            !p.rhythm.take(nowMs)) {
             continue;
         }
         if (timer == Timer::Tmr2) {
