@@ -6,9 +6,23 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME grevo)
 set(CPACK_PACKAGE_VENDOR "The Grevo developers")
 set(CPACK_PACKAGE_CONTACT "${GREVO_PACKAGE_MAINTAINER}")
-set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${PROJECT_BINARY_DIR};grevo;common;/"
-    "${PROJECT_BINARY_DIR};grevo;debian;/")
+# Two packages: the desktop game, and the game in a terminal, grevo-terminal, which a server
+# without a display or Qt installs alone.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};grevo;ALL;/")
+set(CPACK_COMPONENTS_ALL common debian terminal-manual terminal-debian)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ONE_PER_GROUP)
+set(CPACK_COMPONENT_COMMON_GROUP game)
+set(CPACK_COMPONENT_DEBIAN_GROUP game)
+set(CPACK_COMPONENT_TERMINAL-MANUAL_GROUP terminal)
+set(CPACK_COMPONENT_TERMINAL-DEBIAN_GROUP terminal)
+set(CPACK_DEBIAN_GAME_PACKAGE_NAME grevo)
+set(CPACK_DEBIAN_TERMINAL_PACKAGE_NAME grevo-terminal)
+set(CPACK_DEBIAN_TERMINAL_PACKAGE_DEPENDS "")
+# Each package's description follows the summary both share.
+set(CPACK_DEBIAN_TERMINAL_DESCRIPTION [[
+Grevo in a terminal, at home or over SSH, with no display and no Qt: the
+field in half blocks, in 24-bit, 256 or 16 colours or none.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX ${GREVO_DEBIAN_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade game: steer a line that never shrinks")
@@ -18,6 +32,7 @@ Grevo is a one-player arcade game. You steer a line across a walled field
 with the arrow keys; it never shrinks, and running into a wall, the trail or
 an obstacle ends the game. Every 1000 cells complete a level, and the
 obstacles come faster.]])
+set(CPACK_DEBIAN_GAME_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The package and CPack's scratch files go under the build, wherever cpack is run from.
@@ -31,7 +46,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libudev and libevdev are loaded once the window is on the screen (window/pads/padlibraries.cpp),
 # so the shared libraries' scan does not see them: the versions are the oldest that have every call
 # the pads make.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-lato, libudev1 (>= 183), libevdev2 (>= 0.9.1)")
+set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-lato, libudev1 (>= 183), libevdev2 (>= 0.9.1)")
 # Qt's Wayland platform, without which the game runs through Xwayland on a Wayland desktop.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

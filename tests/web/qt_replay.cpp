@@ -17,11 +17,11 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "layout.h"
 #include "qt_keys.h"
+#include "scripted_steps.h"
 #include "window_game.h"
 
 namespace {
@@ -40,23 +40,6 @@ Qt::Key qtKeyOf(int keyCode) {
         return Qt::Key_Space;
     }
     return static_cast<Qt::Key>(keyCode);  // letters and digits: Qt's codes are their ASCII codes
-}
-
-std::string hexOf(const CellColour& c) {
-    char text[7];
-    std::snprintf(text, sizeof text, "%02x%02x%02x", c.red, c.green, c.blue);
-    return text;
-}
-
-std::string quoted(const QString& text) {
-    std::string out = "\"";
-    for (char c : text.toStdString()) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out + '"';
 }
 
 class Replay {
@@ -120,21 +103,15 @@ class Replay {
 
     // out: the checkpoint as one JSON object; the field's pixels go to `pixelFile`.
     std::string check(const QString& pixelFile) {
-        std::ostringstream json;
-        json << "{\"cells\":\"";
-        for (int cell = 0; cell < kCellCount; ++cell) {
-            json << hexOf(g_.toolkit.cellColour(cell));
-        }
-        json << "\",\"labels\":{";
-        const char* separator = "";
+        std::vector<testing::LabelSeen> labels;
         for (Label label : kPlayLabels) {
             const QLabel& widget = g_.window.label(label);
-            json << separator << quoted(widget.objectName())
-                 << ":{\"text\":" << quoted(widget.text())
-                 << ",\"shown\":" << (widget.isHidden() ? "false" : "true") << "}";
-            separator = ",";
+            labels.push_back({widget.objectName().toStdString(), widget.text().toStdString(),
+                              !widget.isHidden()});
         }
-        json << "},\"button\":" << (g_.window.Cmd1().isHidden() ? "false" : "true") << "}";
+        const std::string json =
+            testing::checkpointJson([this](int cell) { return g_.toolkit.cellColour(cell); },
+                                    labels, !g_.window.Cmd1().isHidden());
 
         const QImage field =
             g_.window.lbl1().grab().toImage().convertToFormat(QImage::Format_RGB888);
@@ -145,7 +122,7 @@ class Replay {
         for (int y = 0; y < field.height(); ++y) {
             out.write(reinterpret_cast<const char*>(field.constScanLine(y)), field.width() * 3);
         }
-        return json.str();
+        return json;
     }
 
   private:
@@ -231,26 +208,22 @@ int main(int argc, char** argv) {
         Replay replay;
         std::string checkpoints = "[";
         int count = 0;
-        std::string line;
-        while (std::getline(script, line)) {
-            std::istringstream words(line.substr(0, line.find('#')));
-            std::string step;
-            if (!(words >> step)) {
-                continue;
-            }
-            int value = 0;
-            if (step == "wait" && words >> value) {
-                replay.wait(Milliseconds(value));
-            } else if (step == "key" && words >> value) {
-                replay.key(value);
-            } else if (step == "click") {
-                replay.click();
-            } else if (step == "check") {
-                checkpoints += (count > 0 ? ",\n" : "\n") +
-                               replay.check(outDir + QString("/checkpoint-%1.rgb").arg(count));
-                ++count;
-            } else {
-                throw std::runtime_error("not a step: " + line);
+        for (const testing::Step& step : testing::readSteps(script)) {
+            switch (step.kind) {
+                case testing::Step::Kind::Wait:
+                    replay.wait(Milliseconds(step.value));
+                    break;
+                case testing::Step::Kind::Key:
+                    replay.key(step.value);
+                    break;
+                case testing::Step::Kind::Click:
+                    replay.click();
+                    break;
+                case testing::Step::Kind::Check:
+                    checkpoints += (count > 0 ? ",\n" : "\n") +
+                                   replay.check(outDir + QString("/checkpoint-%1.rgb").arg(count));
+                    ++count;
+                    break;
             }
         }
         std::ofstream(outDir.toStdString() + "/checkpoints.json") << checkpoints << "\n]\n";

@@ -1,6 +1,7 @@
-// One game, two front ends: the same scripted events (the same keys at the same moments, the same
-// waits, the same clicks) played on the desktop window and on the page leave the same 5000 cell
-// colours, the same captions and the same field pixels at every checkpoint.
+// One game, three front ends: the same scripted events (the same keys at the same moments, the
+// same waits, the same clicks) played on the desktop window and on the page leave the same 5000
+// cell colours, the same captions and the same field pixels at every checkpoint, and the terminal
+// front end's replay leaves the window's cells and captions too.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -32,6 +33,10 @@ test('the scripted game looks the same on the desktop window and on the page', a
   await mkdir(work, { recursive: true });
   await run(process.env.GREVO_QT_REPLAY, [process.env.GREVO_SCRIPT, work]);
   const expected = JSON.parse(await readFile(`${work}/checkpoints.json`, 'utf8'));
+  await mkdir(`${work}/terminal`, { recursive: true });
+  await run(process.env.GREVO_TERM_REPLAY, [process.env.GREVO_SCRIPT, `${work}/terminal`]);
+  const terminal = JSON.parse(await readFile(`${work}/terminal/checkpoints.json`, 'utf8'));
+  assert.deepEqual(terminal, expected, 'the terminal\'s checkpoints are the window\'s');
   const script = readScript(await readFile(process.env.GREVO_SCRIPT, 'utf8'));
 
   const site = await openSite(process.env.GREVO_SITE, { engine: 'chromium' });
