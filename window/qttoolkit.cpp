@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "paddoor.h"
+#include "shadewatch.h"
 
 namespace grevo {
 
@@ -74,6 +75,7 @@ void QtToolkit::drive(Game& game) {
         front_.events().keyDown(clock_(), keyCode, shift);
     });
     awayWatch_ = std::make_unique<AwayWatch>(window_, [this] { front_.events().hold(clock_()); });
+    shadeWatch_ = watchShading(window_, [this] { front_.events().hold(clock_()); });
 }
 
 void QtToolkit::pressPad(const input::PadPresses& presses) {
