@@ -7,6 +7,7 @@
 
 #include "afterexpose.h"
 #include "appid.h"
+#include "childrenlater.h"
 #include "commandline.h"
 #include "flushpath.h"
 #include "frmgrevo.h"
@@ -47,7 +48,7 @@ struct Program {
         : app(named(startup.startPlatform(argc, argv))) {
         endUnlessPaintable(window);
         toolkit.drive(game);
-        grevo::showCentred(window);
+        grevo::showBeforeChildren(window, [this] { grevo::showCentred(window); });
         // The pads are looked for once the window is on the screen.
         grevo::afterFirstExpose(*window.windowHandle(), [this] {
             pads = grevo::openPads([this](auto& presses) { toolkit.pressPad(presses); });

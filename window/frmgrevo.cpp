@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <algorithm>
 #include <cstdio>
 
 #include "game.h"
@@ -14,10 +15,11 @@ namespace grevo {
 
 namespace {
 
-// The label as laid out, in the toolkit's face until its own is fitted.
+// The label as laid out, in the toolkit's face until its own is fitted, and without its caption
+// until it is dressed.
 template <typename LabelType = QLabel>
 QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
-    auto* label = new LabelType(toQString(look.caption), parent);
+    auto* label = new LabelType(parent);
     label->setObjectName(toQString(look.name));
     label->setGeometry(toQRect(look.rect));
     label->setAutoFillBackground(true);
@@ -61,16 +63,17 @@ frmgrevo::frmgrevo(Dressing dressing) {
     lbllevel1_ = makeLabel(this, kLbllevel1);
     lbllevel2_ = makeLabel<NumberLabel>(this, kLbllevel2);
     lblohje_ = makeLabel(this, kLblohje);
-    unfitted_ = {{lblotsikko_, &kLblotsikko, {}},
-                 {lblcopy_, &kLblcopy, {}},
-                 {lblwritten_, &kLblwritten, {}},
-                 {lblscore1_, &kLblscore1, {}},
-                 {lblscore2_, &kLblscore2, {kWidestScore}},
-                 {lbllevel1_, &kLbllevel1, {}},
-                 {lbllevel2_, &kLbllevel2, {kWidestLevel}},
-                 {lblohje_, &kLblohje, {kResumeMessage, kPauseMessage}}};
+    unfitted_ = {
+        {lblotsikko_, &kLblotsikko, {}, toQString(kLblotsikko.caption)},
+        {lblcopy_, &kLblcopy, {}, toQString(kLblcopy.caption)},
+        {lblwritten_, &kLblwritten, {}, toQString(kLblwritten.caption)},
+        {lblscore1_, &kLblscore1, {}, toQString(kLblscore1.caption)},
+        {lblscore2_, &kLblscore2, {kWidestScore}, toQString(kLblscore2.caption)},
+        {lbllevel1_, &kLbllevel1, {}, toQString(kLbllevel1.caption)},
+        {lbllevel2_, &kLbllevel2, {kWidestLevel}, toQString(kLbllevel2.caption)},
+        {lblohje_, &kLblohje, {kResumeMessage, kPauseMessage}, toQString(kLblohje.caption)}};
     pic1_ = new KeySurface(this);
-    cmd1_ = new QPushButton(toQString(kCmd1Caption), this);
+    cmd1_ = new QPushButton(this);
     cmd1_->setObjectName("Cmd1");
     cmd1_->setGeometry(toQRect(windowlayout::kCmd1));
     cmd1_->hide();
@@ -111,6 +114,8 @@ bool frmgrevo::eventFilter(QObject* watched, QEvent* event) {
 
 void frmgrevo::dress() {
     setWindowIcon(QIcon(":/grevo/grevo.ico"));
+    // Hidden until the first crash, long after the first frame.
+    cmd1_->setText(toQString(windowlayout::kCmd1Caption));
     if (labelFaceMissing()) {
         std::fputs("grevo: no font is installed, so the window's captions cannot be drawn\n",
                    stderr);
@@ -121,10 +126,29 @@ void frmgrevo::dress() {
             captions.append(toQString(caption));
         }
         face.label->setFont(fittedLabelFont(face.look->fontPixels, face.label->size(), captions));
+        face.label->setText(face.caption);
         face.label->removeEventFilter(this);
         face.label->update();
     }
     unfitted_.clear();
+}
+
+void frmgrevo::setCaption(Label which, const QString& caption) {
+    QLabel& shown = label(which);
+    const auto waiting = std::find_if(unfitted_.begin(), unfitted_.end(),
+                                      [&](const Unfitted& face) { return face.label == &shown; });
+    if (waiting != unfitted_.end()) {
+        waiting->caption = caption;
+    } else {
+        shown.setText(caption);
+    }
+}
+
+QString frmgrevo::caption(Label which) const {
+    const QLabel& shown = label(which);
+    const auto waiting = std::find_if(unfitted_.begin(), unfitted_.end(),
+                                      [&](const Unfitted& face) { return face.label == &shown; });
+    return waiting != unfitted_.end() ? waiting->caption : shown.text();
 }
 
 QLabel& frmgrevo::label(Label which) const {

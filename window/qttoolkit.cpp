@@ -99,7 +99,7 @@ CellColour QtToolkit::cellColour(int cell) const {
 void QtToolkit::showCell(int /*cell*/) {}
 
 void QtToolkit::setCaption(Label label, std::string_view text) {
-    window_.label(label).setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    window_.setCaption(label, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 
 void QtToolkit::setLabelVisible(Label label, bool visible) {
@@ -159,7 +159,7 @@ Switches QtToolkit::switches() const {
     s.keySurface = window_.Pic1().isEnabled();
     s.button = !window_.Cmd1().isHidden();
     s.message = !window_.label(Label::Lblohje).isHidden();
-    s.messageText = window_.label(Label::Lblohje).text().toStdString();
+    s.messageText = window_.caption(Label::Lblohje).toStdString();
     for (std::size_t i = 0; i < kScoreLabels.size(); ++i) {
         s.scoreLabels[i] = !window_.label(kScoreLabels[i]).isHidden();
     }
