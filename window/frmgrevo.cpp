@@ -3,10 +3,13 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QPixmap>
+#include <QResource>
 #include <algorithm>
 #include <cstdio>
 
 #include "game.h"
+#include "iconimages.h"
 #include "labelfaces.h"
 #include "layout.h"
 #include "numberlabel.h"
@@ -32,6 +35,17 @@ QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
     label->setAlignment(across | Qt::AlignTop);
     label->setVisible(look.shown);
     return label;
+}
+
+// The resource is stored uncompressed (window/CMakeLists.txt), so its bytes are read in place.
+QIcon gameIcon() {
+    const QResource resource(":/grevo/grevo.ico");
+    QIcon icon;
+    for (const QImage& image :
+         iconImages(QByteArrayView(resource.data(), static_cast<qsizetype>(resource.size())))) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 // A score of six digits and a level of three, hours of play away, still fit.
@@ -113,7 +127,7 @@ bool frmgrevo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmgrevo::dress() {
-    setWindowIcon(QIcon(":/grevo/grevo.ico"));
+    setWindowIcon(gameIcon());
     // Hidden until the first crash, long after the first frame.
     cmd1_->setText(toQString(windowlayout::kCmd1Caption));
     if (labelFaceMissing()) {
