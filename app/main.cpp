@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "appid.h"
+#include "childrenlater.h"
 #include "commandline.h"
 #include "desktopwords.h"
 #include "flushpath.h"
@@ -47,7 +48,7 @@ struct Program {
         : app(named(startup.startPlatform(argc, argv))) {
         endUnlessPaintable(window);
         toolkit.drive(game);
-        grevo::showCentred(window);
+        grevo::showBeforeChildren(window, [this] { grevo::showCentred(window); });
         toolkit.lookForPads([this](auto handler) { pads = grevo::openPads(std::move(handler)); });
     }
 

@@ -1,6 +1,7 @@
 // A start that fails is told in the one line a user reads: what could not be had (the X display,
 // the Wayland compositor's socket where libwayland looks for it, the platform), where, and Qt's
-// own reason, from the messages Qt gave on the way; never Qt's advice to reinstall.
+// own reason, from the messages Qt gave on the way; never Qt's advice to reinstall. A platform
+// asked for with options (`name:option=value`) is named by its name alone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -122,6 +123,18 @@ TEST(StartupFailure, SaysInOneLineWhatFailedWhereAndWhy) {
          "Something broke.\nMore of it",
          "",
          {"", "", "", "eglfs;xcb"},
+         "grevo: cannot start on eglfs: Something broke.\n"},
+        {"a fatal message before any platform, one asked for with its options",
+         {kNoRuntimeDir},
+         "Something broke.",
+         "",
+         {"", "", "", "offscreen:foo=bar"},
+         "grevo: cannot start on offscreen: Something broke.\n"},
+        {"a fatal message before any platform, one with options asked for before another",
+         {},
+         "Something broke.",
+         "",
+         {":0", "", "", "eglfs:fb=/dev/fb1;xcb"},
          "grevo: cannot start on eglfs: Something broke.\n"},
         {"a fatal message before any platform, Qt choosing",
          {},

@@ -11,7 +11,7 @@ namespace grevo {
 
 namespace {
 
-// Beyond this many changed cells between two paints, one update of the whole field is cheaper
+// From this many changed cells between two paints on, one update of the whole field is cheaper
 // than collecting their squares.
 constexpr int kMostDirtyCells = 8;
 

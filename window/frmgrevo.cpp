@@ -3,9 +3,13 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QPixmap>
+#include <QResource>
+#include <algorithm>
 #include <cstdio>
 
 #include "game.h"
+#include "iconimages.h"
 #include "labelfaces.h"
 #include "layout.h"
 #include "numberlabel.h"
@@ -14,10 +18,11 @@ namespace grevo {
 
 namespace {
 
-// The label as laid out, in the toolkit's face until its own is fitted.
+// The label as laid out, in the toolkit's face until its own is fitted, and without its caption
+// until it is dressed.
 template <typename LabelType = QLabel>
 QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
-    auto* label = new LabelType(toQString(look.caption), parent);
+    auto* label = new LabelType(parent);
     label->setObjectName(toQString(look.name));
     label->setGeometry(toQRect(look.rect));
     label->setAutoFillBackground(true);
@@ -30,6 +35,17 @@ QLabel* makeLabel(QWidget* parent, const windowlayout::LabelLayout& look) {
     label->setAlignment(across | Qt::AlignTop);
     label->setVisible(look.shown);
     return label;
+}
+
+// The resource is stored uncompressed (window/CMakeLists.txt), so its bytes are read in place.
+QIcon gameIcon() {
+    const QResource resource(":/grevo/grevo.ico");
+    QIcon icon;
+    for (const QImage& image :
+         iconImages(QByteArrayView(resource.data(), static_cast<qsizetype>(resource.size())))) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 // A score of six digits and a level of three, hours of play away, still fit.
@@ -78,17 +94,17 @@ frmgrevo::frmgrevo(Dressing dressing) {
     lblotsikko_ = makeLabel(this, kLblotsikko);
     lblcopy_ = makeLabel(this, kLblcopy);
     lblwritten_ = makeLabel(this, kLblwritten);
-    unfitted_ = {{lblotsikko_, &kLblotsikko, {}},
-                 {lblcopy_, &kLblcopy, {}},
-                 {lblwritten_, &kLblwritten, {}}};
+    unfitted_ = {{lblotsikko_, &kLblotsikko, {}, toQString(kLblotsikko.caption)},
+                 {lblcopy_, &kLblcopy, {}, toQString(kLblcopy.caption)},
+                 {lblwritten_, &kLblwritten, {}, toQString(kLblwritten.caption)}};
     for (Label which : kPlayLabels) {
         const LabelLayout& look = layoutOf(which);
         QLabel* made = isNumber(which) ? makeLabel<NumberLabel>(this, look) : makeLabel(this, look);
         labels_[static_cast<std::size_t>(which)] = made;
-        unfitted_.push_back({made, &look, alsoShownOn(which)});
+        unfitted_.push_back({made, &look, alsoShownOn(which), toQString(look.caption)});
     }
     pic1_ = new KeySurface(this);
-    cmd1_ = new QPushButton(toQString(kCmd1Caption), this);
+    cmd1_ = new QPushButton(this);
     cmd1_->setObjectName("Cmd1");
     cmd1_->setGeometry(toQRect(windowlayout::kCmd1));
     cmd1_->hide();
@@ -128,7 +144,9 @@ bool frmgrevo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmgrevo::dress() {
-    setWindowIcon(QIcon(":/grevo/grevo.ico"));
+    setWindowIcon(gameIcon());
+    // Hidden until the first crash, long after the first frame.
+    cmd1_->setText(toQString(windowlayout::kCmd1Caption));
     if (labelFaceMissing()) {
         std::fputs("grevo: no font is installed, so the window's captions cannot be drawn\n",
                    stderr);
@@ -139,10 +157,29 @@ void frmgrevo::dress() {
             captions.append(toQString(caption));
         }
         face.label->setFont(fittedLabelFont(face.look->fontPixels, face.label->size(), captions));
+        face.label->setText(face.caption);
         face.label->removeEventFilter(this);
         face.label->update();
     }
     unfitted_.clear();
+}
+
+void frmgrevo::setCaption(Label which, const QString& caption) {
+    QLabel& shown = label(which);
+    const auto waiting = std::find_if(unfitted_.begin(), unfitted_.end(),
+                                      [&](const Unfitted& face) { return face.label == &shown; });
+    if (waiting != unfitted_.end()) {
+        waiting->caption = caption;
+    } else {
+        shown.setText(caption);
+    }
+}
+
+QString frmgrevo::caption(Label which) const {
+    const QLabel& shown = label(which);
+    const auto waiting = std::find_if(unfitted_.begin(), unfitted_.end(),
+                                      [&](const Unfitted& face) { return face.label == &shown; });
+    return waiting != unfitted_.end() ? waiting->caption : shown.text();
 }
 
 QLabel& frmgrevo::label(Label which) const {

@@ -19,15 +19,20 @@ namespace grevo {
 class frmgrevo final : public QWidget {
   public:
     // When the window gets what its first frame need not wait for, the labels' faces (loading the
-    // system's fonts takes some milliseconds) and its icon (decoding it, one more): at once, or
-    // just after the window's first frame has been drawn, so that neither holds that frame back.
-    // Until then the labels show their background alone, and the window manager its own icon.
+    // system's fonts takes some milliseconds), their captions (the first caption a label takes
+    // starts Qt's accessibility bridge, which connects to the session bus, or launches one where
+    // none is named) and its icon (decoding it, one more): at once, or just after the window's
+    // first frame has been drawn, so that none of them holds that frame back. Until then the
+    // labels show their background alone, and the window manager its own icon.
     enum class Dressing { Now, AfterFirstFrame };
 
     explicit frmgrevo(Dressing dressing = Dressing::Now);
 
     // The labels whose caption or visibility play changes.
     QLabel& label(Label which) const;
+    // A label's caption: shown from now on, or once the window is dressed.
+    void setCaption(Label which, const QString& caption);
+    QString caption(Label which) const;
     QLabel& Lblotsikko() const { return *lblotsikko_; }
     QLabel& Lblcopy() const { return *lblcopy_; }
     QLabel& Lblwritten() const { return *lblwritten_; }
@@ -42,11 +47,12 @@ class frmgrevo final : public QWidget {
 
   private:
     // A label still in the toolkit's face; also, the captions play sets on it besides the one it
-    // opens with.
+    // opens with; and the caption it shows once dressed.
     struct Unfitted {
         QLabel* label;
         const windowlayout::LabelLayout* look;
         std::vector<std::string_view> also;
+        QString caption;
     };
     // Gives every label its face, and the window its icon. One line on standard error where there
     // is no font at all.

@@ -5,6 +5,7 @@
 
 #include "afterexpose.h"
 #include "paddoor.h"
+#include "shadewatch.h"
 
 namespace grevo {
 
@@ -81,6 +82,7 @@ void QtToolkit::drive(Game& game) {
     });
     awayWatch_ = std::make_unique<AwayWatch>(
         window_, [this] { everActive_ = true; }, [this] { front_.events().hold(clock_()); });
+    shadeWatch_ = watchShading(window_, [this] { front_.events().hold(clock_()); });
 }
 
 // A pad steers the window the player is at: one pushed while another window is active is the
@@ -116,7 +118,7 @@ CellColour QtToolkit::cellColour(int cell) const {
 void QtToolkit::showCell(int /*cell*/) {}
 
 void QtToolkit::setCaption(Label label, std::string_view text) {
-    window_.label(label).setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    window_.setCaption(label, QString::fromUtf8(text.data(), static_cast<int>(text.size())));
 }
 
 void QtToolkit::setLabelVisible(Label label, bool visible) {
@@ -176,7 +178,7 @@ Switches QtToolkit::switches() const {
     s.keySurface = window_.Pic1().isEnabled();
     s.button = !window_.Cmd1().isHidden();
     s.message = !window_.label(Label::Lblohje).isHidden();
-    s.messageText = window_.label(Label::Lblohje).text().toStdString();
+    s.messageText = window_.caption(Label::Lblohje).toStdString();
     for (std::size_t i = 0; i < kScoreLabels.size(); ++i) {
         s.scoreLabels[i] = !window_.label(kScoreLabels[i]).isHidden();
     }

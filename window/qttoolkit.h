@@ -27,7 +27,8 @@ class QtToolkit final : public Toolkit {
         frmgrevo& window, Clock clock = [] { return std::chrono::steady_clock::now(); });
 
     // Runs the game's Load event, then delivers the window's events to `game` for as long as
-    // both live; the window deactivated, minimised or hidden by the window system is the hold.
+    // both live; the window deactivated, minimised, hidden or shaded by the window system is the
+    // hold.
     void drive(Game& game);
     // A pad's presses, taken as the window takes a key and a click: the arrows while Pic1 is
     // enabled, the button while "Continue" is shown, and both only while the window is active,
@@ -66,6 +67,8 @@ class QtToolkit final : public Toolkit {
     std::unique_ptr<QObject> awayWatch_;
     // Until the window was first active, nothing could have taken the player away from it.
     bool everActive_ = false;
+    // The same for a window manager that shades the window and keeps it mapped and focused.
+    std::unique_ptr<QObject> shadeWatch_;
 };
 
 }  // namespace grevo

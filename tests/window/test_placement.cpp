@@ -1,7 +1,9 @@
 // The frame's arithmetic. A frame goes in the middle of the free area, the odd pixel of an uneven
 // margin to the right and below; one too large for the area keeps its top-left corner on it, so
 // the title bar stays there. The frame's widths are read in the order the window manager writes
-// them, and follow from the frame and the client area where it writes none, at every scale.
+// them, and follow from the frame and the client area where it writes none, at every scale. Once
+// framed, the window moves unless its frame is known to lie centred: also where the frame's place
+// cannot be told.
 #include <gtest/gtest.h>
 
 #include "framearithmetic.h"
@@ -81,6 +83,28 @@ TEST(Placement, TurnsTheServersPixelsIntoTheWindowsAtEveryScale) {
     EXPECT_EQ(inWindowPixels({100, 52, 1602, 1074}, 1.0), QRect(100, 52, 1602, 1074));
     EXPECT_EQ(inWindowPixels({100, 52, 1602, 1074}, 2.0), QRect(50, 26, 801, 537));
     EXPECT_EQ(inWindowPixels({3, 5, 1202, 806}, 1.5), QRect(2, 3, 801, 537));
+}
+
+TEST(Placement, MovesOnceFramedUnlessTheFrameIsKnownToLieCentred) {
+    // The client area of 801 x 537 in a frame of 2, 26, 2, 2 on a 1280 x 1024 screen: the frame,
+    // 805 x 565, goes at (237, 229), the client area at (239, 255).
+    const QRect screen(0, 0, 1280, 1024);
+    const QMargins framed(2, 26, 2, 2);
+    const QRect centredClient(239, 255, 801, 537);
+    struct Moved {
+        const char* name;
+        std::optional<QRect> framedAt;
+        std::optional<QRect> moved;
+    };
+    const std::vector<Moved> cases{
+        {"the frame centred", QRect(237, 229, 805, 565), std::nullopt},
+        {"the frame a pixel up", QRect(237, 228, 805, 565), centredClient},
+        {"the frame in a corner", QRect(0, 0, 805, 565), centredClient},
+        {"the frame's place not known", std::nullopt, centredClient},
+    };
+    for (const Moved& c : cases) {
+        EXPECT_EQ(clientOnceFramed({801, 537}, framed, c.framedAt, screen), c.moved) << c.name;
+    }
 }
 
 }  // namespace

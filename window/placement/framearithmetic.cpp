@@ -34,6 +34,17 @@ std::optional<QMargins> frameMinusClient(const QRect& frame, const QRect& client
                     frame.right() - client.right(), frame.bottom() - client.bottom());
 }
 
+std::optional<QRect> clientOnceFramed(QSize client, QMargins framed,
+                                      const std::optional<QRect>& framedAt,
+                                      const QRect& available) {
+    const QRect wanted = centredFrame(client.grownBy(framed), available);
+    // A window manager rounds the centre its own way (KWin by a pixel).
+    if (framedAt && framedAt->topLeft() == wanted.topLeft()) {
+        return std::nullopt;
+    }
+    return wanted.marginsRemoved(framed);
+}
+
 QRect inWindowPixels(const QRect& serverPixels, qreal ratio) {
     return {inWindowPixels(serverPixels.x(), ratio), inWindowPixels(serverPixels.y(), ratio),
             inWindowPixels(serverPixels.width(), ratio),

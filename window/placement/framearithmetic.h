@@ -24,6 +24,14 @@ QMargins marginsOfExtents(const std::array<std::uint32_t, 4>& leftRightTopBottom
 // widths on each side; nothing where the frame does not hold the client area.
 std::optional<QMargins> frameMinusClient(const QRect& frame, const QRect& client);
 
+// in: the client area's size, the frame's widths, where the frame lies on the screen if that
+// can be told, and the free area the frame was centred on. out: where the client area must go for
+// its frame to be centred there; nothing where the frame lies centred already. Where the frame's
+// place is not known, the move is made all the same: it costs one move where the frame was centred
+// after all, and leaves none off the centre.
+std::optional<QRect> clientOnceFramed(QSize client, QMargins framed,
+                                      const std::optional<QRect>& framedAt, const QRect& available);
+
 // in: a rectangle in the X server's pixels and the ratio as above. out: the same in the window's
 // pixels.
 QRect inWindowPixels(const QRect& serverPixels, qreal ratio);

@@ -8,8 +8,10 @@
 #include <optional>
 
 #include "framearithmetic.h"
+#include "framegravity.h"
+#include "framerequest.h"
+#include "framewatch.h"
 #include "openingscreen.h"
-#include "x11frame.h"
 
 namespace grevo {
 
@@ -38,10 +40,8 @@ bool placeBeforeShowing(QWidget& window) {
         // Where the window manager did not centre the frame after all, or not to the pixel, the
         // window moves once, as soon as the frame's size is known.
         onceFramed(window, [&window, available](QMargins framed, std::optional<QRect> framedAt) {
-            const QRect wanted = centredFrame(window.size().grownBy(framed), available);
-            // A window manager rounds the centre its own way (KWin by a pixel).
-            if (!framedAt || framedAt->topLeft() != wanted.topLeft()) {
-                window.setGeometry(wanted.marginsRemoved(framed));
+            if (const auto moved = clientOnceFramed(window.size(), framed, framedAt, available)) {
+                window.setGeometry(*moved);
             }
         });
     }
