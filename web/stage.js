@@ -236,6 +236,39 @@ mergeInto(LibraryManager.library, {
     // finger goes on the stage at 1:1 before it swipes.
     keys: null,
 
+    // The keys that scroll a page. The game's own page cannot scroll, and in a frame some
+    // engines then scroll the page around it instead (Firefox does with Space, Page Down and End).
+    scrollingKeys: ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown', ' ', 'PageUp', 'PageDown',
+                    'Home', 'End'],
+
+    scrolls: function (event) {
+      return stage.scrollingKeys.indexOf(event.key) >= 0;
+    },
+
+    // out: whether the key is the browser's, neither cancelled nor the game's: with Alt or Meta,
+    // any key that scrolls (an arrow goes back or forward, Alt+Home goes home); with Ctrl, an
+    // arrow (a move by words) and Page Up or Down (the next or the last tab). Ctrl+Home and
+    // Ctrl+End only scroll, as Space does.
+    browsersKey: function (event) {
+      if (event.altKey || event.metaKey) return stage.scrolls(event);
+      if (!event.ctrlKey) return false;
+      return event.key.startsWith('Arrow') || event.key === 'PageUp' || event.key === 'PageDown';
+    },
+
+    // Every key is the game's but the browser's own, whatever has the focus: the keys that would
+    // scroll never scroll, neither the page nor a host's around its frame. "Continue" takes Space
+    // and Enter as a button does, and Space on it scrolls nothing.
+    // in: keyDown(key code, modifiers) hands a key to the game.
+    followKeys: function (keyDown) {
+      window.addEventListener('keydown', function (event) {
+        if (stage.browsersKey(event)) return;
+        var pressesButton = event.target === stage.button && (event.key === ' ' ||
+                                                                event.key === 'Enter');
+        if (stage.scrolls(event) && !pressesButton) event.preventDefault();
+        keyDown(event.keyCode, stage.modifiersOf(event));
+      });
+    },
+
     // out: a key press's modifiers as the game reads them.
     modifiersOf: function (event) {
       var bits = stage.keys.modifierBits;
@@ -325,8 +358,10 @@ mergeInto(LibraryManager.library, {
     },
 
     // Gamepads. The browser tells of a pad only once one of its buttons has been pressed; from
-    // then on the connected pads are sampled once an animation frame, while the page is visible,
-    // and nothing runs when the last one goes. The C++ side maps the buttons and axes.
+    // then on the connected pads are sampled once an animation frame while the page has the
+    // focus, and nothing runs when the last one goes. A page in sight but not in the focus has
+    // lost its player to another window or to the page around its frame, who may be playing
+    // something else with the same pad. The C++ side maps the buttons and axes.
     // The indices of the pads connected, and the animation frame asked for their next sample.
     pads: null,
     padFrame: 0,
@@ -349,8 +384,15 @@ mergeInto(LibraryManager.library, {
       return typeof value === 'number' && isFinite(value) ? value : 0;
     },
 
+    // out: whether the player is on the page, and its pads are the game's.
+    padsTaken: function () {
+      return !document.hidden && document.hasFocus();
+    },
+
     samplePads: function (sampled) {
       stage.padFrame = 0;
+      // A frame asked for just before the player left comes after.
+      if (!stage.padsTaken()) return;
       var pads = navigator.getGamepads();
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
@@ -362,7 +404,7 @@ mergeInto(LibraryManager.library, {
     },
 
     samplePadsNext: function (sampled) {
-      if (stage.padFrame || stage.pads.size === 0 || document.hidden) return;
+      if (stage.padFrame || stage.pads.size === 0 || !stage.padsTaken()) return;
       stage.padFrame = requestAnimationFrame(function () {
         stage.samplePads(sampled);
       });
@@ -379,9 +421,13 @@ mergeInto(LibraryManager.library, {
         stage.pads.delete(event.gamepad.index);
         gone(event.gamepad.index);
       });
-      // A frame asked for before the page was hidden asks for no other while it is.
-      document.addEventListener('visibilitychange', function () {
+      // Sampling stops as the player leaves and starts again as they come back.
+      var back = function () {
         stage.samplePadsNext(sampled);
+      };
+      document.addEventListener('visibilitychange', back);
+      window.addEventListener('focus', function (event) {
+        if (event.target === window) back();
       });
     },
   },
@@ -425,10 +471,6 @@ mergeInto(LibraryManager.library, {
       // In another site's frame that would also keep the focus out of the frame: the click
       // brings it in, as a click into a frame does.
       if (!document.hasFocus()) window.focus();
-    });
-    // The arrows steer; they never scroll the page, whatever has the focus.
-    window.addEventListener('keydown', function (event) {
-      if (event.key.startsWith('Arrow')) event.preventDefault();
     });
   },
 
@@ -509,15 +551,17 @@ mergeInto(LibraryManager.library, {
     button.id = UTF8ToString(name);
     button.textContent = UTF8ToString(caption);
     button.hidden = true;
-    // A press hides the button, so the click a browser may make of a tap pressed as the finger
-    // lifted finds it no longer there.
     stage.button = button;
     stage.pressButton = function () {
       // Each press, for the tests.
       performance.mark('grevo continue pressed');
       _grevo_continue_clicked(toolkit);
     };
-    button.addEventListener('click', stage.pressButton);
+    // A pen's tap pressed as it lifted still makes a click of the button it was lifted on, now
+    // hidden: a hidden button presses nothing.
+    button.addEventListener('click', function () {
+      if (!button.hidden) stage.pressButton();
+    });
     return stage.place(button, left, top, width, height, 0);
   },
 
@@ -539,12 +583,11 @@ mergeInto(LibraryManager.library, {
     // reader.
     surface.setAttribute('role', 'application');
     surface.setAttribute('aria-label', 'Grevo: the arrow keys steer the line');
-    window.addEventListener('keydown', function (event) {
-      _grevo_key_down(toolkit, event.keyCode, stage.modifiersOf(event));
-    });
-    stage.followPointers(function (keyCode, modifiers) {
+    var keyDown = function (keyCode, modifiers) {
       _grevo_key_down(toolkit, keyCode, modifiers);
-    });
+    };
+    stage.followKeys(keyDown);
+    stage.followPointers(keyDown);
     return stage.place(surface, left, top, width, height, 0);
   },
 

@@ -3,7 +3,9 @@
 // and sandboxed without it. In each, the stage fits the frame, the host's page never scrolls, the
 // game takes the keys at once when the host focuses the frame and after one click into it, a
 // swipe steers it into its own trail and a tap on "Continue" plays on, and nothing is logged as
-// an error where the frame can have no worker, storage or manifest.
+// an error where the frame can have no worker, storage or manifest. The keys that would scroll a
+// page (Space, Page Up and Down, Home and End), pressed in the game before the start, in play and
+// on "Continue", scroll no host either.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -163,6 +165,67 @@ for (const [index, [way]] of kWays.entries()) {
       await tab.page.keyboard.press(kKeys[kDown]);
       await waitIn(frame, cellIs, kStartCell + 200, '00ff00');
       assert.deepEqual(await hostScroll(tab), [0, 0], `${way}: the host unscrolled by the click`);
+      assert.deepEqual(await tab.errors(), [], `${way}: errors`);
+    } finally {
+      await tab.close();
+    }
+  });
+}
+
+// The keys that scroll a page, as the driver names them: [name, with Shift].
+const kScrollingKeys = [[' ', false], [' ', true], ['PageDown', false], ['End', false],
+  ['PageUp', false], ['Home', false]];
+
+// In the host's page: counts its scrolls from now on.
+function countScrolls() {
+  window.grevoScrolls = 0;
+  addEventListener('scroll', () => ++window.grevoScrolls);
+}
+
+// out: the host's scroll and how often it scrolled, once it has drawn two more frames, by when a
+// key's scroll, smooth or not, has begun.
+function hostScrolled() {
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() =>
+    resolve({ at: [scrollX, scrollY], scrolls: window.grevoScrolls }))));
+}
+
+async function pressEach(tab, keys) {
+  for (const [key, shift] of keys) {
+    if (shift) await tab.page.keyboard.down('Shift');
+    await tab.page.keyboard.press(key);
+    if (shift) await tab.page.keyboard.up('Shift');
+  }
+}
+
+const kStill = { at: [0, 0], scrolls: 0 };
+
+for (const [index, [way]] of kWays.entries()) {
+  test(`in a frame ${way}: the keys that scroll a page scroll no host`, async () => {
+    const tab = await browser.newTab({ ...kWindow, scale: 1 });
+    try {
+      const frame = await openHost(tab, index);
+      await tab.page.evaluate(countScrolls);
+      await tab.page.evaluate(() => document.querySelector('iframe').focus());
+
+      await pressEach(tab, kScrollingKeys);
+      assert.deepEqual(await tab.page.evaluate(hostScrolled), kStill, `${way}: before the start`);
+      assert.equal(await frame.evaluate(() => document.getElementById('Lblohje').hidden), false,
+        `${way}: none of them started the game`);
+
+      await tab.page.keyboard.press(kKeys[kRight]);
+      await waitIn(frame, cellIs, kStartCell + 2, '00ff00');
+      await pressEach(tab, kScrollingKeys);
+      assert.deepEqual(await tab.page.evaluate(hostScrolled), kStill, `${way}: in play`);
+
+      // Up into the ring: "Continue" shows with the focus, and Space presses it.
+      await tab.page.keyboard.press(kKeys[kUp]);
+      await waitIn(frame, () => document.activeElement?.id === 'Cmd1');
+      await pressEach(tab, kScrollingKeys.filter(([key]) => key !== ' '));
+      assert.equal(await frame.evaluate(() => document.getElementById('Cmd1').hidden), false,
+        `${way}: only Space and Enter press "Continue"`);
+      await tab.page.keyboard.press(' ');
+      await waitIn(frame, () => document.getElementById('Cmd1').hidden);
+      assert.deepEqual(await tab.page.evaluate(hostScrolled), kStill, `${way}: on "Continue"`);
       assert.deepEqual(await tab.errors(), [], `${way}: errors`);
     } finally {
       await tab.close();
