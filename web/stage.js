@@ -358,13 +358,19 @@ mergeInto(LibraryManager.library, {
     },
 
     // Gamepads. The browser tells of a pad only once one of its buttons has been pressed; from
-    // then on the connected pads are sampled once an animation frame while the page has the
-    // focus, and nothing runs when the last one goes. A page in sight but not in the focus has
-    // lost its player to another window or to the page around its frame, who may be playing
-    // something else with the same pad. The C++ side maps the buttons and axes.
-    // The indices of the pads connected, and the animation frame asked for their next sample.
+    // then on the connected pads are sampled once an animation frame while the page is visible,
+    // and nothing runs when the last one goes. The C++ side maps the buttons and axes.
+    //
+    // A sample is the game's only while the page has the focus: a page in sight but not in the
+    // focus has lost its player to another window or to the page around its frame, who may be
+    // playing something else with the same pad. Its samples still tell the mapping what is held,
+    // so that a direction pushed while away presses nothing as the player comes back; so does the
+    // first sample after the page was hidden, when none was read.
+    // The indices of the pads connected, the animation frame asked for their next sample, and
+    // whether the page has been hidden since the last.
     pads: null,
     padFrame: 0,
+    padsUnseen: false,
 
     // out: bit i set while button i is pressed, for the first 32: a pad with fewer has none of
     // the others pressed. Old engines gave a button as its value alone.
@@ -384,27 +390,25 @@ mergeInto(LibraryManager.library, {
       return typeof value === 'number' && isFinite(value) ? value : 0;
     },
 
-    // out: whether the player is on the page, and its pads are the game's.
-    padsTaken: function () {
-      return !document.hidden && document.hasFocus();
-    },
-
     samplePads: function (sampled) {
       stage.padFrame = 0;
-      // A frame asked for just before the player left comes after.
-      if (!stage.padsTaken()) return;
+      // A frame asked for just before the page was hidden may come after.
+      if (document.hidden) return;
+      var taken = document.hasFocus() && !stage.padsUnseen;
+      stage.padsUnseen = false;
       var pads = navigator.getGamepads();
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (pad && pad.connected && stage.pads.has(pad.index)) {
-          sampled(pad.index, stage.buttonsOf(pad), stage.axisOf(pad, 0), stage.axisOf(pad, 1));
+          sampled(pad.index, stage.buttonsOf(pad), stage.axisOf(pad, 0), stage.axisOf(pad, 1),
+                  taken);
         }
       }
       stage.samplePadsNext(sampled);
     },
 
     samplePadsNext: function (sampled) {
-      if (stage.padFrame || stage.pads.size === 0 || !stage.padsTaken()) return;
+      if (stage.padFrame || stage.pads.size === 0 || document.hidden) return;
       stage.padFrame = requestAnimationFrame(function () {
         stage.samplePads(sampled);
       });
@@ -421,13 +425,10 @@ mergeInto(LibraryManager.library, {
         stage.pads.delete(event.gamepad.index);
         gone(event.gamepad.index);
       });
-      // Sampling stops as the player leaves and starts again as they come back.
-      var back = function () {
+      // A frame asked for before the page was hidden asks for no other while it is.
+      document.addEventListener('visibilitychange', function () {
+        if (document.hidden) stage.padsUnseen = true;
         stage.samplePadsNext(sampled);
-      };
-      document.addEventListener('visibilitychange', back);
-      window.addEventListener('focus', function (event) {
-        if (event.target === window) back();
       });
     },
   },
@@ -593,8 +594,8 @@ mergeInto(LibraryManager.library, {
 
   grevo_page_watch_pads__deps: ['$stage', 'grevo_pad_sampled', 'grevo_pad_gone'],
   grevo_page_watch_pads: function (toolkit) {
-    stage.watchPads(function (pad, buttons, axis0, axis1) {
-      _grevo_pad_sampled(toolkit, pad, buttons, axis0, axis1);
+    stage.watchPads(function (pad, buttons, axis0, axis1, taken) {
+      _grevo_pad_sampled(toolkit, pad, buttons, axis0, axis1, taken);
     }, function (pad) {
       _grevo_pad_gone(toolkit, pad);
     });

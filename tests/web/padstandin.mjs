@@ -2,7 +2,7 @@
 // moves and disconnects in place of navigator.getGamepads(), and the page's clock, which the test
 // holds once the page has loaded and then runs by hand (timeouts and animation frames alike), so
 // that a level plays the same way in every engine and on a loaded machine; and whether the page
-// is hidden.
+// is hidden, or in sight with another window in the focus.
 
 // Runs in the page, as the first script of its head. `window.padStandIn` is the test's handle.
 function standIn() {
@@ -115,6 +115,12 @@ function standIn() {
     setHidden(hidden) {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
       document.dispatchEvent(new Event('visibilitychange'));
+    },
+    // The page's window losing the focus to another window while it stays in sight, or taking
+    // it back, as the engine tells it: the window's blur or focus, and document.hasFocus().
+    setFocused(focused) {
+      Object.defineProperty(document, 'hasFocus', { configurable: true, value: () => focused });
+      window.dispatchEvent(new FocusEvent(focused ? 'focus' : 'blur'));
     },
     disconnect(index) {
       const pad = pads[index];
