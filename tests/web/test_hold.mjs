@@ -64,9 +64,11 @@ test('a control losing the focus inside the page holds nothing', async () => {
     // may move it.
     const inside = await game.evaluate(() => {
       document.getElementById('Pic1').blur();
-      return { focus: document.activeElement.tagName, page: document.hasFocus() };
+      return { focus: document.activeElement.tagName, page: document.hasFocus(),
+        held: !document.getElementById('Lblohje').hidden };
     });
-    assert.deepEqual(inside, { focus: 'BODY', page: true }, 'the focus is still the page\'s');
+    assert.deepEqual(inside, { focus: 'BODY', page: true, held: false },
+      'the focus is still the page\'s, and the line not held');
     const score = Number((await game.controls()).labels.Lblscore2.text);
     await game.waitFor((from) =>
       Number(document.getElementById('Lblscore2').textContent) >= from + 3, score);
