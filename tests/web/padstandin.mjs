@@ -131,6 +131,13 @@ function standIn() {
   };
 }
 
+// The browser's standard layout's buttons, as the tests press them.
+export const kSouth = 0;
+export const kStart = 9;
+export const kPadDown = 13;
+export const kPadLeft = 14;
+export const kPadRight = 15;
+
 // out: the page's HTML with the stand-in as the first script of its head.
 export function withStandIn(html) {
   const text = html.toString();

@@ -14,7 +14,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { kEngine, launchEngine, serve } from './browser.mjs';
 import { kDown, kRight, kStartCell, kUp } from './gamepage.mjs';
-import { withStandIn } from './padstandin.mjs';
+import { kPadDown, kPadRight, withStandIn } from './padstandin.mjs';
 
 const kDeadline = 60_000;
 // The frame, smaller than the stage and than the host's window, so that the stage fitted to the
@@ -263,8 +263,6 @@ function pushPad(button, samples) {
   });
 }
 
-const kPadDown = 13;
-const kPadRight = 15;
 // In the frame: the message shown, or ''.
 function heldText() {
   const message = document.getElementById('Lblohje');

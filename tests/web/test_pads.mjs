@@ -11,14 +11,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
 import { GamePage, cellIs, kDown, kGreen, kLeft, kRight, kStartCell } from './gamepage.mjs';
-import { withStandIn } from './padstandin.mjs';
-
-// The standard layout's buttons, as the tests press them.
-const kSouth = 0;
-const kStart = 9;
-const kPadRight = 15;
-const kPadLeft = 14;
-const kPadDown = 13;
+import { kPadDown, kPadLeft, kPadRight, kSouth, kStart, withStandIn } from './padstandin.mjs';
 
 // In the page: the d-pad of pad 0 and the stick of pad 1 pushed every way in turn, each let go
 // before the next, as a player trying to steer would.
