@@ -184,9 +184,9 @@ for (const [index, [way]] of kWays.entries()) {
   });
 }
 
-// The keys that scroll a page, as the driver names them: [name, with Shift].
-const kScrollingKeys = [[' ', false], [' ', true], ['PageDown', false], ['End', false],
-  ['PageUp', false], ['Home', false]];
+// The keys that scroll a page, as the driver names them: [name, the modifier held or none].
+const kScrollingKeys = [[' ', null], [' ', 'Shift'], ['PageDown', null], ['End', null],
+  ['PageUp', null], ['Home', null], ['End', 'Control'], ['Home', 'Control']];
 
 // In the host's page: counts its scrolls from now on.
 function countScrolls() {
@@ -202,10 +202,10 @@ function hostScrolled() {
 }
 
 async function pressEach(tab, keys) {
-  for (const [key, shift] of keys) {
-    if (shift) await tab.page.keyboard.down('Shift');
+  for (const [key, modifier] of keys) {
+    if (modifier) await tab.page.keyboard.down(modifier);
     await tab.page.keyboard.press(key);
-    if (shift) await tab.page.keyboard.up('Shift');
+    if (modifier) await tab.page.keyboard.up(modifier);
   }
 }
 
