@@ -250,8 +250,9 @@ for (const { name, ...screen } of kReaches) {
       // The finger drawn down to `length` CSS px in moves of one, then a key, handled after them.
       let moved = 0;
       const drawTo = async (length) => {
-        for (; moved < length; moved = Math.min(length, moved + 1)) {
-          await phone.tab.touchMove(from.x, from.y + moved + 1);
+        while (moved < length) {
+          moved = Math.min(length, moved + 1);
+          await phone.tab.touchMove(from.x, from.y + moved);
         }
         await phone.press(kA);
       };
