@@ -37,9 +37,10 @@ int grevo_page_make_button(const char* name, int left, int top, int width, int h
 
 // out: the focusable key surface. Each key press in the page, repeats included, whatever has the
 // focus, calls grevo_key_down(toolkit, key code, modifiers), the modifiers held as the sum of
-// `shiftBit`, `controlBit` and `altBit`. So does each swipe, with the code of the arrow key in its
-// direction (`keyLeft` ...) and no modifier, once the finger has gone `swipeReach` pixels of the
-// stage at 1:1, scaled with the stage. The arrows never scroll the page.
+// `shiftBit`, `controlBit` and `altBit`, but for the browser's own keys (an arrow with Alt, Ctrl
+// or Meta). So does each swipe, with the code of the arrow key in its direction (`keyLeft` ...)
+// and no modifier, once the finger has gone `swipeReach` pixels of the stage at 1:1, scaled with
+// the stage. The keys that scroll a page scroll neither the page nor one around its frame.
 int grevo_page_make_key_surface(const char* name, int left, int top, int width, int height,
                                 int keyLeft, int keyUp, int keyRight, int keyDown, int swipeReach,
                                 int shiftBit, int controlBit, int altBit, void* toolkit);
@@ -57,8 +58,9 @@ void grevo_page_watch_away(void* toolkit);
 
 // out: from the first gamepad the browser tells of, each connected pad is sampled at most once
 // an animation frame while the page is visible, by grevo_pad_sampled(toolkit, pad, buttons
-// pressed as bits, axis 0, axis 1); a pad that goes calls grevo_pad_gone(toolkit, pad). Nothing
-// runs while no pad is connected or the page is hidden.
+// pressed as bits, axis 0, axis 1, taken), `taken` 1 where the page has the focus and was not
+// hidden since the last sample, else 0; a pad that goes calls grevo_pad_gone(toolkit, pad).
+// Nothing runs while no pad is connected or the page is hidden.
 void grevo_page_watch_pads(void* toolkit);
 
 }  // extern "C"

@@ -236,6 +236,39 @@ mergeInto(LibraryManager.library, {
     // finger goes on the stage at 1:1 before it swipes.
     keys: null,
 
+    // The keys that scroll a page. The game's own page cannot scroll, and in a frame some
+    // engines then scroll the page around it instead (Firefox does with Space, Page Down and End).
+    scrollingKeys: ['ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown', ' ', 'PageUp', 'PageDown',
+                    'Home', 'End'],
+
+    scrolls: function (event) {
+      return stage.scrollingKeys.indexOf(event.key) >= 0;
+    },
+
+    // out: whether the key is the browser's, neither cancelled nor the game's: with Alt or Meta,
+    // any key that scrolls (an arrow goes back or forward, Alt+Home goes home); with Ctrl, an
+    // arrow (a move by words) and Page Up or Down (the next or the last tab). Ctrl+Home and
+    // Ctrl+End only scroll, as Space does.
+    browsersKey: function (event) {
+      if (event.altKey || event.metaKey) return stage.scrolls(event);
+      if (!event.ctrlKey) return false;
+      return event.key.startsWith('Arrow') || event.key === 'PageUp' || event.key === 'PageDown';
+    },
+
+    // Every key is the game's but the browser's own, whatever has the focus: the keys that would
+    // scroll never scroll, neither the page nor a host's around its frame. "Continue" takes Space
+    // and Enter as a button does, and Space on it scrolls nothing.
+    // in: keyDown(key code, modifiers) hands a key to the game.
+    followKeys: function (keyDown) {
+      window.addEventListener('keydown', function (event) {
+        if (stage.browsersKey(event)) return;
+        var pressesButton = event.target === stage.button && (event.key === ' ' ||
+                                                                event.key === 'Enter');
+        if (stage.scrolls(event) && !pressesButton) event.preventDefault();
+        keyDown(event.keyCode, stage.modifiersOf(event));
+      });
+    },
+
     // out: a key press's modifiers as the game reads them.
     modifiersOf: function (event) {
       var bits = stage.keys.modifierBits;
@@ -288,11 +321,19 @@ mergeInto(LibraryManager.library, {
     news: null,
 
     // Gamepads. The browser tells of a pad only once one of its buttons has been pressed; from
-    // then on the connected pads are sampled once an animation frame, while the page is visible,
+    // then on the connected pads are sampled once an animation frame while the page is visible,
     // and nothing runs when the last one goes. The C++ side maps the buttons and axes.
-    // The indices of the pads connected, and the animation frame asked for their next sample.
+    //
+    // A sample is the game's only while the page has the focus: a page in sight but not in the
+    // focus has lost its player to another window or to the page around its frame, who may be
+    // playing something else with the same pad. Its samples still tell the mapping what is held,
+    // so that a direction pushed while away presses nothing as the player comes back; so does the
+    // first sample after the page was hidden, when none was read.
+    // The indices of the pads connected, the animation frame asked for their next sample, and
+    // whether the page has been hidden since the last.
     pads: null,
     padFrame: 0,
+    padsUnseen: false,
 
     // out: bit i set while button i is pressed, for the first 32: a pad with fewer has none of
     // the others pressed. Old engines gave a button as its value alone.
@@ -314,11 +355,16 @@ mergeInto(LibraryManager.library, {
 
     samplePads: function (sampled) {
       stage.padFrame = 0;
+      // A frame asked for just before the page was hidden may come after.
+      if (document.hidden) return;
+      var taken = document.hasFocus() && !stage.padsUnseen;
+      stage.padsUnseen = false;
       var pads = navigator.getGamepads();
       for (var i = 0; i < pads.length; ++i) {
         var pad = pads[i];
         if (pad && pad.connected && stage.pads.has(pad.index)) {
-          sampled(pad.index, stage.buttonsOf(pad), stage.axisOf(pad, 0), stage.axisOf(pad, 1));
+          sampled(pad.index, stage.buttonsOf(pad), stage.axisOf(pad, 0), stage.axisOf(pad, 1),
+                  taken);
         }
       }
       stage.samplePadsNext(sampled);
@@ -344,6 +390,7 @@ mergeInto(LibraryManager.library, {
       });
       // A frame asked for before the page was hidden asks for no other while it is.
       document.addEventListener('visibilitychange', function () {
+        if (document.hidden) stage.padsUnseen = true;
         stage.samplePadsNext(sampled);
       });
     },
@@ -389,10 +436,6 @@ mergeInto(LibraryManager.library, {
       // In another site's frame that would also keep the focus out of the frame: the click
       // brings it in, as a click into a frame does.
       if (!document.hasFocus()) window.focus();
-    });
-    // The arrows steer; they never scroll the page, whatever has the focus.
-    window.addEventListener('keydown', function (event) {
-      if (event.key.startsWith('Arrow')) event.preventDefault();
     });
   },
 
@@ -465,15 +508,17 @@ mergeInto(LibraryManager.library, {
     button.id = UTF8ToString(name);
     button.textContent = UTF8ToString(caption);
     button.hidden = true;
-    // A press hides the button, so the click a browser may make of a tap pressed as the finger
-    // lifted finds it no longer there.
     stage.button = button;
     stage.pressButton = function () {
       // Each press, for the tests.
       performance.mark('grevo continue pressed');
       _grevo_continue_clicked(toolkit);
     };
-    button.addEventListener('click', stage.pressButton);
+    // A pen's tap pressed as it lifted still makes a click of the button it was lifted on, now
+    // hidden: a hidden button presses nothing.
+    button.addEventListener('click', function () {
+      if (!button.hidden) stage.pressButton();
+    });
     return stage.place(button, left, top, width, height, 0);
   },
 
@@ -495,19 +540,18 @@ mergeInto(LibraryManager.library, {
     // reader.
     surface.setAttribute('role', 'application');
     surface.setAttribute('aria-label', 'Grevo: the arrow keys steer the line');
-    window.addEventListener('keydown', function (event) {
-      _grevo_key_down(toolkit, event.keyCode, stage.modifiersOf(event));
-    });
-    stage.followPointers(function (keyCode, modifiers) {
+    var keyDown = function (keyCode, modifiers) {
       _grevo_key_down(toolkit, keyCode, modifiers);
-    });
+    };
+    stage.followKeys(keyDown);
+    stage.followPointers(keyDown);
     return stage.place(surface, left, top, width, height, 0);
   },
 
   grevo_page_watch_pads__deps: ['$stage', 'grevo_pad_sampled', 'grevo_pad_gone'],
   grevo_page_watch_pads: function (toolkit) {
-    stage.watchPads(function (pad, buttons, axis0, axis1) {
-      _grevo_pad_sampled(toolkit, pad, buttons, axis0, axis1);
+    stage.watchPads(function (pad, buttons, axis0, axis1, taken) {
+      _grevo_pad_sampled(toolkit, pad, buttons, axis0, axis1, taken);
     }, function (pad) {
       _grevo_pad_gone(toolkit, pad);
     });

@@ -100,11 +100,12 @@ void WebToolkit::hold() {
 }
 
 // Every sample moves the pad's held directions on, taken or not: a direction held while the key
-// surface is off presses nothing when it comes back on, as a key held meanwhile would not.
-void WebToolkit::padSampled(int pad, unsigned buttons, double axis0, double axis1) {
+// surface is off, or while the player was elsewhere, presses nothing when it comes back, as a key
+// held meanwhile would not.
+void WebToolkit::padSampled(int pad, unsigned buttons, double axis0, double axis1, bool taken) {
     const input::PadPresses presses =
         pads_.next(pad, input::standardPadState(buttons, axis0, axis1));
-    if (!front_.driven() || presses.empty()) {
+    if (!taken || !front_.driven() || presses.empty()) {
         return;
     }
     input::handToGame(
@@ -222,8 +223,8 @@ EMSCRIPTEN_KEEPALIVE void grevo_hold(grevo::WebToolkit* toolkit) {
 }
 
 EMSCRIPTEN_KEEPALIVE void grevo_pad_sampled(grevo::WebToolkit* toolkit, int pad, unsigned buttons,
-                                            double axis0, double axis1) {
-    toolkit->padSampled(pad, buttons, axis0, axis1);
+                                            double axis0, double axis1, int taken) {
+    toolkit->padSampled(pad, buttons, axis0, axis1, taken != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void grevo_pad_gone(grevo::WebToolkit* toolkit, int pad) {

@@ -42,8 +42,9 @@ class WebToolkit final : public Toolkit {
     void hold();
     void repaintField() const;
     // A pad's sample in the browser's standard layout: `buttons` bit i set while button i is
-    // pressed, its axes 0 and 1. `pad` is the pad's index for as long as it is connected.
-    void padSampled(int pad, unsigned buttons, double axis0, double axis1);
+    // pressed, its axes 0 and 1. `pad` is the pad's index for as long as it is connected. A
+    // sample not `taken` (the player is elsewhere) presses nothing.
+    void padSampled(int pad, unsigned buttons, double axis0, double axis1, bool taken);
     void padGone(int pad);
 
     const std::array<CellColour, kCellCount>& cells() const { return cells_; }

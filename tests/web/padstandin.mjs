@@ -2,7 +2,7 @@
 // moves and disconnects in place of navigator.getGamepads(), and the page's clock, which the test
 // holds once the page has loaded and then runs by hand (timeouts and animation frames alike), so
 // that a level plays the same way in every engine and on a loaded machine; and whether the page
-// is hidden.
+// is hidden, or in sight with another window in the focus.
 
 // Runs in the page, as the first script of its head. `window.padStandIn` is the test's handle.
 function standIn() {
@@ -116,6 +116,12 @@ function standIn() {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
       document.dispatchEvent(new Event('visibilitychange'));
     },
+    // The page's window losing the focus to another window while it stays in sight, or taking
+    // it back, as the engine tells it: the window's blur or focus, and document.hasFocus().
+    setFocused(focused) {
+      Object.defineProperty(document, 'hasFocus', { configurable: true, value: () => focused });
+      window.dispatchEvent(new FocusEvent(focused ? 'focus' : 'blur'));
+    },
     disconnect(index) {
       const pad = pads[index];
       pad.connected = false;
@@ -124,6 +130,13 @@ function standIn() {
     },
   };
 }
+
+// The browser's standard layout's buttons, as the tests press them.
+export const kSouth = 0;
+export const kStart = 9;
+export const kPadDown = 13;
+export const kPadLeft = 14;
+export const kPadRight = 15;
 
 // out: the page's HTML with the stand-in as the first script of its head.
 export function withStandIn(html) {

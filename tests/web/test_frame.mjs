@@ -3,7 +3,10 @@
 // and sandboxed without it. In each, the stage fits the frame, the host's page never scrolls, the
 // game takes the keys at once when the host focuses the frame and after one click into it, a
 // swipe steers it into its own trail and a tap on "Continue" plays on, and nothing is logged as
-// an error where the frame can have no worker, storage or manifest.
+// an error where the frame can have no worker, storage or manifest. The keys that would scroll a
+// page (Space, Page Up and Down, Home and End), pressed in the game before the start, in play and
+// on "Continue", scroll no host either. A pad steers the framed game only while the frame has
+// the focus: with the host's own field in the focus, the held game stays held.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
@@ -11,6 +14,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { kEngine, launchEngine, serve } from './browser.mjs';
 import { kDown, kRight, kStartCell, kUp } from './gamepage.mjs';
+import { kPadDown, kPadRight, withStandIn } from './padstandin.mjs';
 
 const kDeadline = 60_000;
 // The frame, smaller than the stage and than the host's window, so that the stage fitted to the
@@ -28,6 +32,8 @@ const kWays = [
 ];
 
 let site;
+// The site with a stand-in for the pads (padstandin.mjs), whose clock runs on as the real one.
+let padSite;
 let host;
 let hostDir;
 let browser;
@@ -44,10 +50,14 @@ function hostPage(address, attributes) {
 
 before(async () => {
   site = await serve(process.env.GREVO_SITE);
+  padSite = await serve(process.env.GREVO_SITE, {
+    rewrite: (name, body) => (name === '/' ? withStandIn(body) : body),
+  });
   hostDir = await mkdtemp(path.join(tmpdir(), 'grevo-portal-'));
   for (const [index, [, attributes]] of kWays.entries()) {
     await writeFile(path.join(hostDir, `portal-${index}.html`), hostPage(site.url, attributes));
   }
+  await writeFile(path.join(hostDir, 'portal-pads.html'), hostPage(padSite.url, kWays[0][1]));
   host = await serve(hostDir);
   browser = await launchEngine(kEngine);
 });
@@ -55,13 +65,17 @@ before(async () => {
 after(async () => {
   await browser?.close();
   await host?.close();
+  await padSite?.close();
   await site?.close();
   if (hostDir) await rm(hostDir, { recursive: true, force: true });
 });
 
-// out: the game's frame in the host's page of the way `index`, once the game's captions show.
+// out: the game's frame in the host's page of the way `index` (or 'pads', the site with the pads'
+// stand-in), once the game's captions show.
 async function openHost(tab, index) {
-  const framed = tab.page.waitForFrame((f) => f.url().startsWith(site.url), { timeout: kDeadline });
+  const framedSite = index === 'pads' ? padSite : site;
+  const framed = tab.page.waitForFrame((f) => f.url().startsWith(framedSite.url),
+    { timeout: kDeadline });
   await tab.page.goto(`${host.url}portal-${index}.html`);
   const frame = await framed;
   await frame.waitForFunction(
@@ -174,3 +188,120 @@ for (const [index, [way]] of kWays.entries()) {
     }
   });
 }
+
+// The keys that scroll a page, as the driver names them: [name, the modifier held or none].
+const kScrollingKeys = [[' ', null], [' ', 'Shift'], ['PageDown', null], ['End', null],
+  ['PageUp', null], ['Home', null], ['End', 'Control'], ['Home', 'Control']];
+
+// In the host's page: counts its scrolls from now on.
+function countScrolls() {
+  window.grevoScrolls = 0;
+  addEventListener('scroll', () => ++window.grevoScrolls);
+}
+
+// out: the host's scroll and how often it scrolled, once it has drawn two more frames, by when a
+// key's scroll, smooth or not, has begun.
+function hostScrolled() {
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() =>
+    resolve({ at: [scrollX, scrollY], scrolls: window.grevoScrolls }))));
+}
+
+async function pressEach(tab, keys) {
+  for (const [key, modifier] of keys) {
+    if (modifier) await tab.page.keyboard.down(modifier);
+    await tab.page.keyboard.press(key);
+    if (modifier) await tab.page.keyboard.up(modifier);
+  }
+}
+
+const kStill = { at: [0, 0], scrolls: 0 };
+
+for (const [index, [way]] of kWays.entries()) {
+  test(`in a frame ${way}: the keys that scroll a page scroll no host`, async () => {
+    const tab = await browser.newTab({ ...kWindow, scale: 1 });
+    try {
+      const frame = await openHost(tab, index);
+      await tab.page.evaluate(countScrolls);
+      await tab.page.evaluate(() => document.querySelector('iframe').focus());
+
+      await pressEach(tab, kScrollingKeys);
+      assert.deepEqual(await tab.page.evaluate(hostScrolled), kStill, `${way}: before the start`);
+      assert.equal(await frame.evaluate(() => document.getElementById('Lblohje').hidden), false,
+        `${way}: none of them started the game`);
+
+      await tab.page.keyboard.press(kKeys[kRight]);
+      await waitIn(frame, cellIs, kStartCell + 2, '00ff00');
+      await pressEach(tab, kScrollingKeys);
+      assert.deepEqual(await tab.page.evaluate(hostScrolled), kStill, `${way}: in play`);
+
+      // Up into the ring: "Continue" shows with the focus, and Space presses it.
+      await tab.page.keyboard.press(kKeys[kUp]);
+      await waitIn(frame, () => document.activeElement?.id === 'Cmd1');
+      await pressEach(tab, kScrollingKeys.filter(([key]) => key !== ' '));
+      assert.equal(await frame.evaluate(() => document.getElementById('Cmd1').hidden), false,
+        `${way}: only Space and Enter press "Continue"`);
+      await tab.page.keyboard.press(' ');
+      await waitIn(frame, () => document.getElementById('Cmd1').hidden);
+      assert.deepEqual(await tab.page.evaluate(hostScrolled), kStill, `${way}: on "Continue"`);
+      assert.deepEqual(await tab.errors(), [], `${way}: errors`);
+    } finally {
+      await tab.close();
+    }
+  });
+}
+
+// In the frame: a standard pad's d-pad pressed for `samples` of the page's samples, and let go
+// for as many. out: once it has been sampled so.
+function pushPad(button, samples) {
+  const pads = window.padStandIn;
+  const sampledFor = (count) => new Promise((resolve) => {
+    const end = pads.counts.getGamepads + count;
+    (function wait() {
+      if (pads.counts.getGamepads >= end) resolve();
+      else requestAnimationFrame(wait);
+    })();
+  });
+  pads.set(0, { pressed: [button] });
+  return sampledFor(samples).then(() => {
+    pads.set(0, {});
+    return sampledFor(samples);
+  });
+}
+
+// In the frame: the message shown, or ''.
+function heldText() {
+  const message = document.getElementById('Lblohje');
+  return message.hidden ? '' : message.textContent;
+}
+
+test('in a frame, a pad steers the game only while the frame has the focus', async () => {
+  const tab = await browser.newTab({ ...kWindow, scale: 1 });
+  try {
+    const frame = await openHost(tab, 'pads');
+    await tab.page.evaluate(() => document.querySelector('iframe').focus());
+    await frame.evaluate(() => window.padStandIn.connect(0));
+    await frame.evaluate(pushPad, kPadRight, 3);
+    await waitIn(frame, cellIs, kStartCell + 2, '00ff00');
+
+    // The host's own field takes the focus: the line holds, and the pad, read on, leaves it so.
+    await tab.page.focus('#search');
+    await waitIn(frame, () => !document.hasFocus());
+    await waitIn(frame, (text) => !document.getElementById('Lblohje').hidden &&
+      document.getElementById('Lblohje').textContent === text, 'Push any arrow key to continue game!');
+    const held = await frame.evaluate(() => Module.cellColours());
+    await frame.evaluate(pushPad, kPadDown, 5);
+    assert.equal(await frame.evaluate(heldText), 'Push any arrow key to continue game!',
+      'the pad left the hold as it was');
+    assert.deepEqual(await frame.evaluate(() => Module.cellColours()), held, 'nothing moved');
+
+    // One click into the frame: the pad steers again.
+    const ground = await inHost(tab, frame, 5, 5);
+    await tab.page.mouse.click(ground.x, ground.y);
+    await waitIn(frame, () => document.hasFocus());
+    await frame.evaluate(pushPad, kPadDown, 3);
+    await waitIn(frame, greenBelow, kStartCell);
+    assert.deepEqual(await tab.errors(), []);
+  } finally {
+    await tab.close();
+  }
+});

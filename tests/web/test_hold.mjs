@@ -1,6 +1,7 @@
 // A player who looks away holds the line: the tab hidden, or the window losing the keys, stops it
 // at once with the message to continue; looking back resumes nothing until an arrow key, and the
-// line then runs on from where it stood, the score from what it was.
+// line then runs on from where it stood, the score from what it was. The focus moving inside the
+// page, off the key surface, is no player leaving: the line runs on.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine, openSite } from './browser.mjs';
@@ -48,6 +49,42 @@ test('looking away holds the line; an arrow key, not the return, runs it on', as
     assert.ok(Number(running.labels.Lblscore2.text) > Number(left), 'the score runs on');
     const errors = await game.errors();
     assert.equal(errors.length, 0, errors.join('\n'));
+  } finally {
+    await site.close();
+  }
+});
+
+test('a control losing the focus inside the page holds nothing', async () => {
+  const site = await openSite(process.env.GREVO_SITE);
+  try {
+    const game = await GamePage.open(site.browser, site.server.url);
+    await game.press(kRight);
+    await game.waitFor(cellIs, kStartCell + 3, kGreen);
+    // The key surface's blur, the focus going to the page's body, as a script or a screen reader
+    // may move it.
+    const inside = await game.evaluate(() => {
+      document.getElementById('Pic1').blur();
+      return { focus: document.activeElement.tagName, page: document.hasFocus(),
+        held: !document.getElementById('Lblohje').hidden };
+    });
+    assert.deepEqual(inside, { focus: 'BODY', page: true, held: false },
+      'the focus is still the page\'s, and the line not held');
+    const score = Number((await game.controls()).labels.Lblscore2.text);
+    await game.waitFor((from) =>
+      Number(document.getElementById('Lblscore2').textContent) >= from + 3, score);
+    assert.equal((await game.controls()).labels.Lblohje.shown, false, 'the line never held');
+    // The line turned up wherever it was when the key came: from a cell of its run right, two
+    // cells straight up, which no obstacle makes.
+    await game.press(kUp);
+    await game.waitFor((start) => {
+      const cells = Module.cellColours();
+      const green = (cell) => cells[3 * cell + 1] === 255;
+      for (let cell = start + 1; green(cell); ++cell) {
+        if (green(cell - 100) && green(cell - 200)) return true;
+      }
+      return false;
+    }, kStartCell);
+    assert.deepEqual(await game.errors(), []);
   } finally {
     await site.close();
   }

@@ -1,8 +1,10 @@
 // Keys reach the game whatever has the focus, as long as the key surface takes keys: after Tab
 // has moved the focus off it, after a click anywhere on the page, and after another window was in
 // front. Shown after a crash, "Continue" has the focus, and Enter and Space click it as they
-// would a focused button on the desktop. Only the driver's keys, mouse and page scripts are used,
-// so that every engine's driver runs these.
+// would a focused button on the desktop. An arrow with Alt, Ctrl or Meta is the browser's (Back,
+// Forward, a move by words): the page neither cancels it nor hands it to the game; with Shift it
+// steers. Only the driver's keys, mouse and page scripts are used, so that every engine's driver
+// runs these.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine } from './browser.mjs';
@@ -93,6 +95,44 @@ for (const [key, keyCode] of [['Enter', kEnter], ['Space', kSpace]]) {
       assert.equal(controls.labels.Lblohje.shown, true);
       assert.equal(controls.focus, 'Pic1', 'the key surface has the focus back');
       await assertArrowsSteer(game);
+      assert.deepEqual(await game.errors(), []);
+    } finally {
+      await game.close();
+    }
+  });
+}
+
+// [the modifier held, whether the arrows with it are the game's]
+const kModifiers = [['Alt', false], ['Control', false], ['Meta', false], ['Shift', true]];
+
+for (const [modifier, steers] of kModifiers) {
+  test(`an arrow with ${modifier} is ${steers ? 'the game\'s' : 'the browser\'s'}`, async () => {
+    const game = await GamePage.open(site.browser, site.server.url);
+    try {
+      // Whether the page cancelled each arrow, read after the page's own listener.
+      await game.evaluate(() => {
+        window.grevoCancelled = [];
+        addEventListener('keydown', (event) => {
+          if (event.key.startsWith('Arrow')) window.grevoCancelled.push(event.defaultPrevented);
+        });
+      });
+      const atLoad = await game.cells();
+      await game.tab.down(modifier);
+      await game.tab.press(steers ? 'ArrowRight' : 'ArrowLeft');
+      if (!steers) await game.tab.press('ArrowRight');
+      await game.tab.up(modifier);
+      const cancelled = await game.evaluate(() => window.grevoCancelled);
+      const started = !(await game.controls()).labels.Lblohje.shown;
+      if (steers) {
+        assert.deepEqual(cancelled, [true], 'the page took the arrow');
+        assert.equal(started, true, `${modifier}+Right started the game`);
+        await game.waitFor(cellIs, kStartCell + 2, kGreen);
+      } else {
+        assert.deepEqual(cancelled, [false, false], 'the browser has both arrows');
+        assert.equal(started, false, `${modifier}+Left and ${modifier}+Right started nothing`);
+        assert.equal(await game.cells(), atLoad);
+        await assertArrowsSteer(game);
+      }
       assert.deepEqual(await game.errors(), []);
     } finally {
       await game.close();

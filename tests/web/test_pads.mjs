@@ -2,19 +2,51 @@
 // stood in for before the page loads and the page's clock held and run by hand: nothing samples
 // a pad until one is connected; a standard pad's d-pad and a pad of no standard layout's stick,
 // connected after load, steer a whole level between them; its south button presses "Continue"
-// after a crash and Start does nothing while playing; a hidden page samples none; both pulled out
-// mid-game, the sampling stops and the keyboard steers on.
+// after a crash and Start does nothing while playing; while the key surface takes no keys (the
+// level's pause, a crash) a pad steers nothing; a page in sight whose window has lost the focus
+// samples none and a pad never ends its hold; a pad pulled out with a direction held and plugged
+// in again with it held presses it anew; a hidden page samples none; both pulled out mid-game,
+// the sampling stops and the keyboard steers on.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { openSite } from './browser.mjs';
-import { GamePage, cellIs, kDown, kGreen, kStartCell } from './gamepage.mjs';
-import { withStandIn } from './padstandin.mjs';
+import { GamePage, cellIs, kDown, kGreen, kLeft, kRight, kStartCell } from './gamepage.mjs';
+import { kPadDown, kPadLeft, kPadRight, kSouth, kStart, withStandIn } from './padstandin.mjs';
 
-// The standard layout's buttons, as the tests press them.
-const kSouth = 0;
-const kStart = 9;
-const kPadRight = 15;
-const kPadLeft = 14;
+// In the page: the d-pad of pad 0 and the stick of pad 1 pushed every way in turn, each let go
+// before the next, as a player trying to steer would.
+function pushEveryWay(down, left, right) {
+  const pads = window.padStandIn;
+  for (const button of [down, left, right]) {
+    pads.set(0, { pressed: [button] });
+    pads.advance(16);
+    pads.set(0, {});
+    pads.advance(16);
+  }
+  for (const axes of [[0, 1], [-1, 0], [0, -1]]) {
+    pads.set(1, { axes });
+    pads.advance(16);
+    pads.set(1, { axes: [0, 0] });
+    pads.advance(16);
+  }
+}
+
+// In the page: whether the line lies where it lay: every cell and every label as given.
+function unchangedSince(cells, labels) {
+  const now = Module.cellColours();
+  return now.every((value, i) => value === cells[i]) && Object.entries(labels).every(([id, text]) =>
+    (document.getElementById(id).hidden ? null : document.getElementById(id).textContent) === text);
+}
+
+// In the page: the cells and the labels shown, with their texts, to compare with later.
+function snapshot() {
+  const labels = {};
+  for (const id of ['Lblohje', 'Lblscore2', 'Lbllevel2', 'Cmd1']) {
+    const element = document.getElementById(id);
+    labels[id] = element.hidden ? null : element.textContent;
+  }
+  return { cells: Module.cellColours(), labels };
+}
 
 let site;
 let game;
@@ -118,6 +150,15 @@ test('two pads connected after load steer a whole level', async () => {
   assert.equal(controls.labels.Lbllevel2.text, ' 2', 'the level ended');
 });
 
+// The key surface takes no keys in the level's pause: a pad's arrow then is lost, as a key is.
+test('in the level\'s pause a pad steers nothing', async () => {
+  const before = await game.evaluate(snapshot);
+  assert.equal(before.labels.Lblohje, 'Wait for a moment!');
+  await game.evaluate(pushEveryWay, kPadDown, kPadLeft, kPadRight);
+  assert.ok(await game.evaluate(unchangedSince, before.cells, before.labels),
+    'the pause went on as it was');
+});
+
 test('Start does nothing while playing; south presses "Continue" after a crash', async () => {
   // The pause after the level, then the stick up into the ring.
   await game.evaluate(() => {
@@ -140,6 +181,11 @@ test('Start does nothing while playing; south presses "Continue" after a crash',
 
   await game.evaluate(() => window.padStandIn.advance(3000));
   assert.equal(await shown('Cmd1'), true, 'the line crashed into the ring');
+  // Crashed, the key surface takes no keys: the d-pad and the stick steer nothing.
+  const wreck = await game.evaluate(snapshot);
+  await game.evaluate(pushEveryWay, kPadDown, kPadLeft, kPadRight);
+  assert.ok(await game.evaluate(unchangedSince, wreck.cells, wreck.labels),
+    'the wreck lies as it was');
   await game.evaluate((south) => {
     window.padStandIn.set(0, { pressed: [south] });
     window.padStandIn.advance(16);
@@ -149,6 +195,98 @@ test('Start does nothing while playing; south presses "Continue" after a crash',
   assert.equal(controls.button, false, 'south clicked "Continue"');
   assert.equal(controls.labels.Lblohje.text, 'Push any arrow key to start the game!');
   assert.equal(controls.labels.Lblohje.shown, true);
+});
+
+// A player who turns to another window may play something else there with the same pad: the
+// page, still in sight, hands no pad's press to the game until its window has the focus again,
+// and a direction pushed while away presses nothing as the player comes back, as after the page
+// was hidden. [how the player leaves, the stand-in's call that makes it so, its value while away]
+const kAways = [
+  ['another window takes the focus', 'setFocused', false],
+  ['the page is hidden', 'setHidden', true],
+];
+
+// In the page: the player away, or back.
+function setAway(call, awayValue, away) {
+  window.padStandIn[call](away ? awayValue : !awayValue);
+}
+
+for (const [away, call, awayValue] of kAways) {
+  test(`when ${away}, a pad never ends the hold, nor as the player comes back`, async () => {
+    await game.evaluate((right) => {
+      const pads = window.padStandIn;
+      pads.set(0, { pressed: [right] });
+      pads.advance(16);
+      pads.set(0, {});
+      pads.advance(200);
+    }, kPadRight);
+    assert.equal(await shown('Lblohje'), false, 'the d-pad started the game');
+
+    await game.evaluate(setAway, call, awayValue, true);
+    const held = await game.evaluate(snapshot);
+    assert.equal(held.labels.Lblohje, 'Push any arrow key to continue game!', 'the line holds');
+    await game.evaluate(pushEveryWay, kPadDown, kPadLeft, kPadRight);
+    // The d-pad held down as the player comes back was pushed while away.
+    await game.evaluate((down) => {
+      window.padStandIn.set(0, { pressed: [down] });
+      window.padStandIn.advance(500);
+    }, kPadDown);
+    assert.ok(await game.evaluate(unchangedSince, held.cells, held.labels),
+      'the line holds where it stood');
+    await game.evaluate(setAway, call, awayValue, false);
+    await game.evaluate(() => window.padStandIn.advance(100));
+    assert.ok(await game.evaluate(unchangedSince, held.cells, held.labels),
+      'coming back with the d-pad held starts nothing');
+
+    await game.evaluate((down) => {
+      const pads = window.padStandIn;
+      pads.set(0, {});
+      pads.advance(16);
+      pads.set(0, { pressed: [down] });
+      pads.advance(16);
+      pads.set(0, {});
+      pads.advance(200);
+    }, kPadDown);
+    assert.equal(await shown('Lblohje'), false, 'a push once back runs the line on');
+    await game.evaluate(() => window.padStandIn.advance(3000));
+    assert.equal(await shown('Cmd1'), true, 'the line ran down into the ring');
+    await game.clickContinue();
+    assert.equal(await shown('Cmd1'), false, 'the click took "Continue"');
+  });
+}
+
+// A pad pulled out is forgotten: plugged in again, its first state is pushed from released, as
+// the browser tells of a pad only once a button of it is pressed.
+test('a pad pulled out with a direction held presses it anew when plugged in with it held', async () => {
+  // Crashed, where the direction held presses nothing, the pad is pulled out.
+  await game.press(kRight);
+  await game.evaluate(() => window.padStandIn.advance(120));
+  await game.press(kLeft);
+  await game.evaluate((down) => {
+    const pads = window.padStandIn;
+    pads.advance(120);
+    pads.set(0, { pressed: [down] });
+    pads.advance(16);
+    pads.disconnect(0);
+  }, kPadDown);
+  assert.equal(await shown('Cmd1'), true, 'the line crashed into its trail');
+  await game.clickContinue();
+  assert.equal(await shown('Lblohje'), true, 'a new game waits');
+
+  await game.evaluate((down) => {
+    const pads = window.padStandIn;
+    pads.connect(0);
+    pads.set(0, { pressed: [down] });
+    pads.advance(16);
+    pads.set(0, {});
+    pads.advance(120);
+  }, kPadDown);
+  assert.equal(await shown('Lblohje'), false, 'the d-pad held as it came started the game');
+  assert.equal(await game.evaluate(cellIs, kStartCell + 100, kGreen), true, 'down');
+  await game.evaluate(() => window.padStandIn.advance(3000));
+  assert.equal(await shown('Cmd1'), true, 'the line ran down into the ring');
+  await game.clickContinue();
+  assert.equal(await shown('Cmd1'), false, 'the click took "Continue"');
 });
 
 test('a hidden page samples no pad until it is shown again', async () => {

@@ -3,14 +3,16 @@
 // key (it starts the game and steers, counted while the finger is still moving), a tap on the
 // field steers nothing, swipes after a crash are lost, a tap on "Continue" clicks it, and the
 // swipes after it start the next game. No gesture scrolls, zooms or selects the page. The labels
-// scale with the stage in their own face, and beside the stage a hint says how to steer. In every
-// engine whose driver can touch the page.
+// scale with the stage in their own face, and beside the stage a hint says how to steer. A swipe's
+// reach is four cells' pitch of the stage as it is drawn, at any scale and pixel ratio; of two
+// fingers down at once, each is measured from where it came down. In every engine whose driver
+// can touch the page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { kEngine, touchAvailable, touchScreenShown } from './browser.mjs';
 import { missingCharacters, readFace } from './face.mjs';
-import { GamePage, cellIs, kDown, kGreen, kLeft, kRight, kStage, kStartCell, kUp }
-  from './gamepage.mjs';
+import { GamePage, cellIs, kA, kDown, kGreen, kLeft, kRight, kStage, kStartCell, kSwipeReach,
+  kUp } from './gamepage.mjs';
 import { assertFitsCrisp, fitProblems, pageGeometry } from './crisp.mjs';
 import { sharedSite } from './sharedsite.mjs';
 
@@ -224,6 +226,72 @@ test('the hint shows where its band has room for it, at pixel ratios 1, 2 and 3'
           else assert.equal(hint.shown, false, what);
         }
       }
+    } finally {
+      await phone.close();
+    }
+  });
+
+// The stage drawn smaller than 1:1 (on phones), at 1:1 and at 1:1 with two device pixels to a
+// CSS pixel: a finger that has gone four fifths of the reach the stage is drawn with has not
+// swiped, and one that has gone a fifth past it has.
+const kReaches = [
+  { name: 'a phone in portrait', width: 390, height: 844, scale: 3 },
+  { name: 'a phone in landscape', width: 844, height: 390, scale: 2 },
+  { name: 'a touch screen at 1:1', width: 1000, height: 700, scale: 1 },
+  { name: 'a touch screen at 1:1 and ratio 2', width: 1000, height: 700, scale: 2 },
+];
+
+for (const { name, ...screen } of kReaches) {
+  test(`on ${name} a swipe reaches four cells of the stage as it is drawn`, { skip }, async () => {
+    const phone = await GamePage.open(site.browser, site.server.url, { ...screen, touch: true });
+    try {
+      const reach = kSwipeReach * phone.stage.scale;
+      const from = phone.at(400, 300);
+      // The finger drawn down to `length` CSS px in moves of one, then a key, handled after them.
+      let moved = 0;
+      const drawTo = async (length) => {
+        while (moved < length) {
+          moved = Math.min(length, moved + 1);
+          await phone.tab.touchMove(from.x, from.y + moved);
+        }
+        await phone.press(kA);
+      };
+      await phone.tab.touchStart(from.x, from.y);
+      await drawTo(0.8 * reach);
+      const short = (await phone.controls()).labels.Lblohje.shown;
+      await drawTo(1.2 * reach);
+      const past = (await phone.controls()).labels.Lblohje.shown;
+      await phone.tab.touchEnd();
+      assert.deepEqual({ short, past }, { short: true, past: false },
+        `a reach of ${reach} CSS px at a stage's scale of ${phone.stage.scale}`);
+      await phone.waitFor(cellIs, kStartCell + 100, kGreen);
+    } finally {
+      await phone.close();
+    }
+  });
+}
+
+// A second finger put down while one is down is no swipe of the first: each finger is measured
+// from where it came down, and the one that came last swipes.
+test('of two fingers down at once, neither swipes by the other\'s way, the last one swipes', { skip },
+  async () => {
+    const phone = await GamePage.open(site.browser, site.server.url,
+      { ...kPhones[0], touch: true });
+    try {
+      const left = phone.at(150, 300);
+      const right = phone.at(650, 300);
+      const first = await phone.tab.touchStart(left.x, left.y);
+      const second = await phone.tab.touchStart(right.x, right.y);
+      await second.move(right.x + 2, right.y);
+      await first.move(left.x + 2, left.y);
+      await phone.press(kA);
+      assert.equal((await phone.controls()).labels.Lblohje.shown, true,
+        'nothing steered by the way from one finger to the other');
+      for (let moved = 5; moved <= 60; moved += 5) await second.move(right.x, right.y + moved);
+      await phone.waitFor(cellIs, kStartCell + 100, kGreen);
+      await second.end();
+      await first.end();
+      assert.deepEqual(await phone.errors(), []);
     } finally {
       await phone.close();
     }

@@ -23,7 +23,8 @@ const kStartDeadline = 60_000;
 // key is its own.
 const kKeys = {
   ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015',
-  Tab: '\uE004', Enter: '\uE007', Shift: '\uE008',
+  Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A',
+  Meta: '\uE03D',
 };
 const keyValue = (key) => kKeys[key] ?? key;
 
