@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "cellcolour.h"
@@ -46,21 +47,12 @@ inline constexpr std::array<const LabelLook*, 8> kLabels{&kLblotsikko, &kLblscor
                                                          &kLbllevel1,  &kLbllevel2, &kLblohje,
                                                          &kLblcopy,    &kLblwritten};
 
-// The labels that play changes, by the game's name for them.
+// The labels that play changes, in the order of the game's names for them (`Label`).
+inline constexpr std::array<const LabelLook*, kPlayLabels.size()> kPlayLooks{
+    &kLblscore1, &kLblscore2, &kLbllevel1, &kLbllevel2, &kLblohje};
+
 constexpr const LabelLook& lookOf(Label label) {
-    switch (label) {
-        case Label::Lblscore1:
-            return kLblscore1;
-        case Label::Lblscore2:
-            return kLblscore2;
-        case Label::Lbllevel1:
-            return kLbllevel1;
-        case Label::Lbllevel2:
-            return kLbllevel2;
-        case Label::Lblohje:
-            break;
-    }
-    return kLblohje;
+    return *kPlayLooks[static_cast<std::size_t>(label)];
 }
 
 // The "Continue" button Cmd1, hidden at load.

@@ -4,6 +4,8 @@
 // values.
 #pragma once
 
+#include <array>
+
 #include "game.h"
 #include "look.h"
 #include "playfield.h"
@@ -53,21 +55,12 @@ inline constexpr LabelLayout kLblohje{look::kLblohje, {168, 272, 465, 41}, kMess
 inline constexpr LabelLayout kLblcopy{look::kLblcopy, {16, 504, 153, 25}, kMessagePixels};
 inline constexpr LabelLayout kLblwritten{look::kLblwritten, {536, 504, 257, 25}, kMessagePixels};
 
-// The labels that play changes, by the game's name for them.
+// The labels that play changes, in the order of the game's names for them (`Label`).
+inline constexpr std::array<const LabelLayout*, kPlayLabels.size()> kPlayLayouts{
+    &kLblscore1, &kLblscore2, &kLbllevel1, &kLbllevel2, &kLblohje};
+
 constexpr const LabelLayout& layoutOf(Label label) {
-    switch (label) {
-        case Label::Lblscore1:
-            return kLblscore1;
-        case Label::Lblscore2:
-            return kLblscore2;
-        case Label::Lbllevel1:
-            return kLbllevel1;
-        case Label::Lbllevel2:
-            return kLbllevel2;
-        case Label::Lblohje:
-            break;
-    }
-    return kLblohje;
+    return *kPlayLayouts[static_cast<std::size_t>(label)];
 }
 
 // The key surface Pic1: it shows nothing and only takes the keys.
