@@ -50,6 +50,8 @@ class Terminal:
         self.screen = pyte.Screen(width, height)
         self.stream = pyte.ByteStream(self.screen)
         self.sent = b''
+        # What arrived of a synchronized update that has not ended yet.
+        self.unshown = b''
 
         def own_terminal():
             fcntl.ioctl(0, termios.TIOCSCTTY, 0)
@@ -94,8 +96,19 @@ class Terminal:
         except OSError:  # the program is gone and the terminal with it
             return False
         self.sent += data
-        self.stream.feed(data)
+        self.show(data)
         return bool(data)
+
+    def show(self, data):
+        """Shows what arrived as a terminal that keeps synchronized output does: an update begun
+        with mode 2026 set shows only once it is ended, whole, however the kernel cut it into
+        reads. Pyte knows no such mode, so an update is held back here until its end arrives."""
+        pending = self.unshown + data
+        begun = pending.rfind(b'\x1b[?2026h')
+        ended = pending.rfind(b'\x1b[?2026l')
+        shown = begun if begun > ended else len(pending)
+        self.stream.feed(pending[:shown])
+        self.unshown = pending[shown:]
 
     def wait_for(self, what, check):
         """Reads the screen until `check(self)` holds; fails after the deadline, naming `what`."""
@@ -116,6 +129,9 @@ class Terminal:
             self.pump(0.05)
         while self.pump(0.05):
             pass
+        # An update the program never ended shows as it stands.
+        self.stream.feed(self.unshown)
+        self.unshown = b''
         return self.process.returncode
 
     def text(self, row, column, width):
