@@ -49,4 +49,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "fonts-lato, libudev1 (>= 183), libevdev2 (>= 0.9.1)")
 # Qt's Wayland platform, without which the game runs through Xwayland on a Wayland desktop.
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS qt6-wayland)
+# The same package from one commit wherever, whenever and under whatever umask it is built
+# (cmake/Reproducible.cmake makes the program the same).
+set(CPACK_GREVO_SOURCE_DATE_EPOCH ${GREVO_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackDate.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/CPackFolders.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebMembers.cmake)
 include(CPack)

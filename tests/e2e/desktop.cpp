@@ -41,4 +41,31 @@ std::optional<Image> Game::waitFor(const Test& test, std::chrono::milliseconds t
     return std::nullopt;
 }
 
+std::optional<Image> Game::waitForSteady(const Test& test,
+                                         std::chrono::milliseconds timeout) const {
+    std::optional<Image> previous;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        Image image = screenshot();
+        if (!test(image)) {
+            previous.reset();
+        } else if (previous && *previous == image) {
+            return image;
+        } else {
+            previous = std::move(image);
+        }
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+bool Game::staysAs(const Image& image, int looks, std::chrono::milliseconds span) const {
+    const auto until = std::chrono::steady_clock::now() + span;
+    for (int look = 0; look < looks || std::chrono::steady_clock::now() < until; ++look) {
+        if (!(screenshot() == image)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace grevo::e2e

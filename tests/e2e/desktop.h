@@ -40,6 +40,14 @@ class Game {
     // out: the first screenshot that passes `test`, taken within `timeout`: by default long
     // enough for a busy machine, and ending as soon as the screen shows it.
     std::optional<Image> waitFor(const Test& test, std::chrono::milliseconds timeout = 30s) const;
+    // out: the first of two screenshots in a row that are the same and pass `test`: the screen
+    // at rest, not one caught half-way through the game's repaint, which a busy machine spreads
+    // out. Within `timeout`, as waitFor.
+    std::optional<Image> waitForSteady(const Test& test,
+                                       std::chrono::milliseconds timeout = 30s) const;
+    // out: every screenshot of the next `looks`, and of at least `span`, showed `image`. A busy
+    // machine takes fewer screenshots in a span, so they are counted too.
+    bool staysAs(const Image& image, int looks = 5, std::chrono::milliseconds span = 300ms) const;
 
     // Key names as xdotool takes them ("Right", "shift+a"), each pressed and released in turn.
     virtual void keys(const std::vector<std::string>& names, int delayMs = 8) const = 0;

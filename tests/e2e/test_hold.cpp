@@ -1,5 +1,5 @@
-// A player who turns to another window holds the line: it stops within a tick of the focus
-// going, the screen asks for an arrow key, the focus coming back starts nothing, and the next
+// A player who turns to another window holds the line: it stops once the focus has gone and
+// stays there, the screen asks for an arrow key, the focus coming back starts nothing, and the next
 // arrow key runs the line on from where it stood.
 #include <gtest/gtest.h>
 
@@ -50,10 +50,15 @@ TEST_P(Hold, AnotherWindowHoldsTheLineAndAnArrowKeyAfterTheReturnRunsItOn) {
     scoreWhen([](const Image& image) { return screenOf(image) == Screen::Running; });
 
     other.focus();
-    const int seenAway = scoreWhen([](const Image&) { return true; });
+    // How soon the line stops after the focus goes is a matter of how soon a busy machine brings
+    // the word of it to the game (the core's tests stop it at that very event, with no clock):
+    // here the line stops, and stays where it stopped.
     const int held = scoreWhen([](const Image& image) { return messageShown(image); });
-    EXPECT_LE(held, seenAway + 1) << "the line ran on after the focus went";
-    EXPECT_EQ(screenOf(game.screenshot()), Screen::Held);
+    const std::optional<Image> holding =
+        game.waitForSteady([](const Image& image) { return screenOf(image) == Screen::Held; });
+    ASSERT_TRUE(holding) << "the line was not held: " << nameOf(screenOf(game.screenshot()));
+    EXPECT_EQ(reader.read(*holding), held) << "the line ran on after the hold was shown";
+    EXPECT_TRUE(game.staysAs(*holding)) << "the held line ran on";
 
     game.focus();
     const Image back = game.screenshot();

@@ -2,13 +2,11 @@
 // starting, steering, a crash, "Continue" and the next game, and a key held down.
 #include <gtest/gtest.h>
 
-#include <thread>
-#include <tuple>
-
 #include "layout.h"
 #include "platforms.h"
 #include "playfield.h"
 #include "screen.h"
+#include "toolkit.h"
 
 namespace grevo::e2e {
 namespace {
@@ -36,13 +34,14 @@ int endOfRun(const Image& image, int cell, int step) {
 TEST_P(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     // Only arrow keys start and steer, a crash takes no keys, and after "Continue" the next arrow
     // key starts a game with no other click.
-    const std::optional<Image> start = game.waitFor(showing(Screen::WaitingToStart));
+    // Each screen that must not change is taken at rest: a busy machine may show one caught
+    // half-way through its repaint.
+    const std::optional<Image> start = game.waitForSteady(showing(Screen::WaitingToStart));
     ASSERT_TRUE(start) << nameOf(screenOf(game.screenshot()));
     EXPECT_EQ(cellAt(*start, kStartCell), Seen::Black);
 
     game.keys({"a", "z", "space", "shift+a", "5"});
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(game.screenshot() == *start) << "a key that does not steer changed the screen";
+    EXPECT_TRUE(game.staysAs(*start)) << "a key that does not steer changed the screen";
 
     game.keys({"Right"});
     const std::optional<Image> moving = game.waitFor([](const Image& image) {
@@ -64,12 +63,11 @@ TEST_P(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
     ASSERT_TRUE(game.waitFor([&](const Image& image) {
         return lineEntered(image, endOfRun(image, corner, kColumns) + 1);
     })) << "Right did not turn the line again";
-    const std::optional<Image> crashed = game.waitFor(showing(Screen::Crashed));
+    const std::optional<Image> crashed = game.waitForSteady(showing(Screen::Crashed));
     ASSERT_TRUE(crashed) << "the line did not crash";
 
     game.keys({"Left", "Up", "Right", "Down", "a", "shift+Down"});
-    std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(game.screenshot() == *crashed) << "a key changed the screen after the crash";
+    EXPECT_TRUE(game.staysAs(*crashed)) << "a key changed the screen after the crash";
 
     // On X with the mouse; a headless Wayland seat has no pointer, so there with Tab and Space.
     game.pressContinue();
@@ -83,40 +81,57 @@ TEST_P(Session, PlaysFromTheFirstScreenThroughACrashIntoTheNextGame) {
 
 TEST_P(Session, HeldKeyKeepsTheLineAdvancingOneCellPerTick) {
     // The desktop's auto-repeat, faster than the tick, neither holds the line back nor speeds it
-    // up: about 20 cells a second while Right is held. The bounds are wide for a loaded machine;
-    // a tick held back by the repeats makes about none, an advance per press above 60.
+    // up: while Right is held the line runs on, and between two screenshots it never gains more
+    // cells than ticks could fit between them. A busy machine only slows the line, so nothing
+    // here is a lower bound on its pace; the pace itself is the tick probe's (bench/measure).
     ASSERT_TRUE(game.waitFor(showing(Screen::WaitingToStart)));
     using Clock = std::chrono::steady_clock;
-    auto timedShot = [this] {
-        const auto before = Clock::now();
-        Image image = game.screenshot();
-        return std::pair{before + (Clock::now() - before) / 2, std::move(image)};
-    };
 
-    // The count starts at the first screenshot that shows the line under way, however late a
-    // busy machine brings the tool's key press, and runs over two seconds: the key is held well
-    // past them, and the line reaches the wall about four seconds after it starts.
-    const std::unique_ptr<Child> holding = game.hold("Right", 3500ms);
-    auto [early, first] = timedShot();
-    for (const auto deadline = Clock::now() + 30s;
-         greenRun(first, kStartCell + 1) == 0 && Clock::now() < deadline;) {
-        std::tie(early, first) = timedShot();
-    }
-    ASSERT_GT(greenRun(first, kStartCell + 1), 0) << "holding Right did not start the line";
-    std::this_thread::sleep_until(early + 2s);
-    const auto [late, second] = timedShot();
+    // Held far longer than the line takes to gain the cells counted below, however late a busy
+    // machine brings the tool's key press.
+    const std::unique_ptr<Child> holding = game.hold("Right", 10s);
+    const auto runOf = [](const Image& image) { return greenRun(image, kStartCell + 1); };
+    // out: the first screenshot that passes `test`, with the moments just before it was asked
+    // for and just after it came, between which it was taken.
+    struct Timed {
+        Clock::time_point asked;
+        Clock::time_point came;
+        Image image;
+    };
+    const auto timedWait = [this](const Game::Test& test) -> std::optional<Timed> {
+        for (const auto deadline = Clock::now() + 30s; Clock::now() < deadline;) {
+            const auto asked = Clock::now();
+            Image image = game.screenshot();
+            if (test(image)) {
+                return Timed{asked, Clock::now(), std::move(image)};
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<Timed> first = timedWait(
+        [&](const Image& image) { return screenOf(image) == Screen::Running && runOf(image) > 0; });
+    ASSERT_TRUE(first) << "holding Right did not start the line";
+    const int counted = 10;
+    const std::optional<Timed> second = timedWait([&](const Image& image) {
+        return screenOf(image) != Screen::Running || runOf(image) >= runOf(first->image) + counted;
+    });
+    ASSERT_TRUE(second) << "the line stopped while Right was held";
     EXPECT_FALSE(holding->waitFor(0ms)) << "Right was let go before the second screenshot";
-    const std::optional<Ending> released = holding->waitFor(10s);
+    EXPECT_EQ(screenOf(second->image), Screen::Running)
+        << "the line did not run on while Right was held";
+
+    // Between the two screenshots the line gains a cell a tick at most; a tick may come at once
+    // after a stall, and then one per interval.
+    const int advanced = runOf(second->image) - runOf(first->image);
+    const auto between = second->came - first->asked;
+    const long most = between / intervalOf(Timer::Tmr2) + 2;
+    RecordProperty("cells", advanced);
+    EXPECT_LE(advanced, most) << "the held key sped the line up: " << advanced << " cells in "
+                              << std::chrono::duration<double>(between).count() << " s";
+
+    const std::optional<Ending> released = holding->waitFor(30s);
     ASSERT_TRUE(released && released->exited && released->status == 0)
         << (released ? describe(*released) : "still holding") << ": " << holding->standardError();
-
-    const int advanced = greenRun(second, kStartCell + 1) - greenRun(first, kStartCell + 1);
-    const double seconds = std::chrono::duration<double>(late - early).count();
-    const double perSecond = advanced / seconds;
-    RecordProperty("cells_per_second", std::to_string(perSecond));
-    EXPECT_GE(perSecond, 5.0) << advanced << " cells in " << seconds << " s";
-    EXPECT_LE(perSecond, 32.0) << advanced << " cells in " << seconds << " s";
-    EXPECT_EQ(screenOf(second), Screen::Running);
 }
 
 INSTANTIATE_TEST_SUITE_P(X11, Session, ::testing::Values(kX11), platformName);

@@ -8,7 +8,8 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out/elsewhere"
 rm -f "$build"/package/grevo_*.deb
-(cd "$out/elsewhere" && cpack --config "$build/CPackConfig.cmake" -G DEB) >"$out/cpack.log" 2>&1 || {
+# As a user runs it, with no date of their own for the package.
+(cd "$out/elsewhere" && env -u SOURCE_DATE_EPOCH cpack --config "$build/CPackConfig.cmake" -G DEB) >"$out/cpack.log" 2>&1 || {
     cat "$out/cpack.log"
     exit 1
 }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Checks the control fields of the Debian package in $1 (built by build_deb.sh): what it depends
-# on and recommends, its section, the newest version in its changelog, and the home page the build was told in
-# $2, if any.
+# on and recommends, its section, the newest version in its changelog and its date on every file,
+# and the home page the build was told in $2, if any.
 set -eu
 out=$1
 homepage=$2
@@ -30,6 +30,12 @@ version=$(dpkg-deb -f "$deb" Version)
     echo "the changelog's newest entry is $newest, the package is $version"
     status=1
 }
+
+# Every file is dated by the changelog's newest entry, as Debian's tools date a package, not by
+# the time it was built.
+stamp=$(TZ=UTC date -d "@$(dpkg-parsechangelog -l "$out/changelog" -S Timestamp)" '+%Y-%m-%d %H:%M')
+others=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv | grep -vF " $stamp " || true)
+[ -z "$others" ] || { echo "dated otherwise than the changelog's $stamp:"; echo "$others"; status=1; }
 
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || {
     echo "Homepage is \"$(dpkg-deb -f "$deb" Homepage)\", the build was told \"$homepage\""

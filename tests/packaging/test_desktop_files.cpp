@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -99,9 +100,23 @@ TEST(DesktopEntry, LauncherKeysNameTheInstalledProgramAndIcon) {
     EXPECT_EQ(keys["StartupWMClass"], entryPath().stem().string());
 }
 
+TEST(DesktopEntry, ExecHoldsNoFieldCode) {
+    // A launcher replaces a field code (%f, %U, ...) in Exec with files or addresses, and the
+    // game takes none: it would end at the first stray argument. Only "%%", a plain "%", may
+    // stand in Exec.
+    ASSERT_FALSE(gRoot.empty()) << kUsage;
+    ASSERT_TRUE(fs::is_regular_file(entryPath())) << entryPath();
+    const std::string exec = desktopEntry(entryPath())["Exec"];
+    ASSERT_FALSE(exec.empty());
+    for (std::size_t at = exec.find('%'); at != std::string::npos; at = exec.find('%', at + 2)) {
+        EXPECT_EQ(exec.substr(at, 2), "%%") << "a field code in Exec=" << exec;
+    }
+}
+
 // What the AppStream metadata says of the application.
 struct Metainfo {
     std::vector<std::pair<std::string, std::string>> launchables;  // type, value
+    std::vector<std::pair<std::string, std::string>> controls;     // relation, control
     std::vector<std::string> binaries;
     std::string description;  // its text, each run of white space one space
 };
@@ -115,9 +130,19 @@ Metainfo readMetainfo(const fs::path& path) {
     QXmlStreamReader xml(&file);
     QString description;
     int inDescription = 0;
+    QString relation;  // the requires, recommends or supports element the reader is in
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"description") {
+        const bool relates =
+            xml.name() == u"requires" || xml.name() == u"recommends" || xml.name() == u"supports";
+        if (xml.isStartElement() && relates) {
+            relation = xml.name().toString();
+        } else if (xml.isEndElement() && relates) {
+            relation.clear();
+        } else if (xml.isStartElement() && xml.name() == u"control") {
+            metainfo.controls.emplace_back(relation.toStdString(),
+                                           xml.readElementText().trimmed().toStdString());
+        } else if (xml.isStartElement() && xml.name() == u"description") {
             ++inDescription;
         } else if (xml.isEndElement() && xml.name() == u"description") {
             --inDescription;
@@ -154,6 +179,22 @@ TEST(Metainfo, LaunchableAndProvidesNameInstalledFiles) {
     for (const std::string& binary : metainfo.binaries) {
         EXPECT_NE(installedProgram(binary), fs::path()) << "no installed program " << binary;
     }
+}
+
+TEST(Metainfo, ControlsAreTheOnesThePlayerSteersWith) {
+    // A software centre offers the game to a device by its controls: the keyboard plays every
+    // part of it, a gamepad on the desktop and in a tab, touch in a tab; nothing is required,
+    // since each alone plays, and no other control is claimed.
+    ASSERT_FALSE(gRoot.empty()) << kUsage;
+    std::vector<std::pair<std::string, std::string>> controls =
+        readMetainfo(metainfoPath()).controls;
+    std::sort(controls.begin(), controls.end());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"recommends", "keyboard"},
+        {"supports", "gamepad"},
+        {"supports", "touch"},
+    };
+    EXPECT_EQ(controls, expected) << metainfoPath();
 }
 
 TEST(Metainfo, DescriptionGivesTheGamesOwnFigures) {

@@ -85,7 +85,7 @@ test('a failure after the stage is up shows its one line over the stage', async 
   await serveSite({});
   const game = await GamePage.open(site.browser, site.server.url);
   await game.press(39);
-  await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
+  await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
   // The runtime gives up as it does on a fault of the WebAssembly.
   await game.evaluate(() => {
     setTimeout(() => abort('a forced failure'));

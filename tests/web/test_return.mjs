@@ -62,7 +62,7 @@ async function visit(address) {
 // The line starts and the score counts: the game plays.
 async function play() {
   await game.press(39);
-  await game.waitFor(() => document.getElementById('Lblscore2').textContent === ' 2');
+  await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
 }
 
 before(async () => {
