@@ -58,6 +58,10 @@
     try {
       var workers = navigator.serviceWorker;
       if (workers) {
+        // The worker that answers this page may be keeping something for it right now, which
+        // would bring back a build dropped here: it is told to forget too, once that is kept. A
+        // worker of an older build may not know the word, and drops nothing itself.
+        if (workers.controller) workers.controller.postMessage('grevo-forget');
         forgetting.push(workers.getRegistration().then(function (registration) {
           return registration && registration.unregister();
         }));

@@ -33,6 +33,39 @@ const kScope = new URL('./', self.location).href;
 // The cache of the build each page was opened from, by its client id.
 const builds = new Map();
 
+// out: whether the cache `name` is one of the site's: a build, or the ledger beside them.
+function ofTheSite(name) {
+  return name === kLedger || name.startsWith('grevo-');
+}
+
+// A page that cannot start has the worker that answers it forget every build it kept (the word
+// below, from web/start.js), as it forgets them itself. A write this worker has under way as the
+// page drops a cache would open that cache again (a kept file fetched anew for a favicon asked
+// for as the page fails, a page's entry in the ledger), and the next visit would find it kept; so
+// every write made while answering pages is tracked: the worker forgets once those are written,
+// and starts none after.
+const kForget = 'grevo-forget';
+let forgetting = false;
+const writing = new Set();
+
+// out: what `write()` comes to, where the site is not being forgotten; else nothing is written.
+function unlessForgotten(write) {
+  if (forgetting) return Promise.resolve();
+  const done = write();
+  writing.add(done);
+  const settled = () => writing.delete(done);
+  done.then(settled, settled);
+  return done;
+}
+
+async function forget() {
+  forgetting = true;
+  await Promise.allSettled(writing);
+  const names = (await caches.keys()).filter(ofTheSite);
+  await Promise.all(names.map((name) => caches.delete(name)));
+  await self.registration.unregister();
+}
+
 function hex(buffer) {
   return Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
@@ -104,13 +137,14 @@ async function recordOf(build) {
   return filesOf(record.slice(0, record.lastIndexOf(' ')));
 }
 
-// out: whether the build `build` is kept whole: its record, and every file it names.
+// out: whether the build `build` is kept whole: its record, and every file it names. It only
+// reads: opening the build's cache would make it anew where a page has just dropped it.
 async function whole(build) {
   const files = await recordOf(build);
   if (files === null) return false;
-  const keptFiles = await (await caches.open(build)).keys();
-  const urls = new Set(keptFiles.map((request) => request.url));
-  return [...files.keys()].every((url) => urls.has(url));
+  const kept = await Promise.all(
+    Array.from(files.keys(), (url) => caches.match(url, { cacheName: build })));
+  return kept.every((response) => response !== undefined);
 }
 
 // Every file is fetched and checked before the first is kept, and the build counts as kept only
@@ -155,8 +189,8 @@ async function buildToOpen() {
   return kCache;
 }
 
+// The page's build in the ledger, for a worker started again; this one has it in `builds`.
 async function rememberPage(clientId, build) {
-  builds.set(clientId, build);
   await writeLedger(pageEntry(clientId), build);
   // The records of pages closed since.
   const open = new Set((await self.clients.matchAll({ includeUncontrolled: true }))
@@ -186,10 +220,10 @@ async function answer(build, url, request) {
   if (body !== null) return handedOut(body, keptCopy);
   const fresh = await fetchChecked(url, file).catch(() => null);
   if (fresh) {
-    await (await caches.open(build)).put(url, fresh.clone());
+    await unlessForgotten(async () => (await caches.open(build)).put(url, fresh.clone()));
     return handedOut(await fresh.arrayBuffer(), fresh);
   }
-  await dropBuild(build);
+  await unlessForgotten(() => dropBuild(build));
   return fetch(request);
 }
 
@@ -199,6 +233,10 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(dropOtherBuilds());
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === kForget) event.waitUntil(forget());
 });
 
 self.addEventListener('fetch', (event) => {
@@ -216,7 +254,10 @@ self.addEventListener('fetch', (event) => {
       event.respondWith((async () => {
         const id = event.resultingClientId;
         const build = id ? await buildToOpen() : kCache;
-        if (id) event.waitUntil(rememberPage(id, build));
+        if (id) {
+          builds.set(id, build);
+          event.waitUntil(unlessForgotten(() => rememberPage(id, build)));
+        }
         return answer(build, kPage, request);
       })());
       return;

@@ -5,7 +5,8 @@
 // server let keep the bad copy, and the game plays. A copy the worker kept and that was damaged
 // later is never handed out: the next visit plays, and the kept build is whole again. A build
 // kept whole that cannot start, as a deploy of a broken build gives it, is forgotten by the page
-// it fails in, worker and all, so that the next visit fetches what the server has by then.
+// it fails in, worker and all, so that the next visit fetches what the server has by then, and
+// nothing the worker was keeping for a page as it forgot brings a build back.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
@@ -14,7 +15,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { kEngine, launchEngine, serve } from './browser.mjs';
 import { GamePage, kRight } from './gamepage.mjs';
-import { keep, newerWaiting, workerActive } from './keptsite.mjs';
+import { buildName, keep, newerWaiting, workerActive } from './keptsite.mjs';
 import { assertSign, signShown } from './sign.mjs';
 
 const kDeadline = 60_000;
@@ -171,24 +172,42 @@ test('a kept grevo.js damaged later is never handed out: the next visit plays an
   }
 });
 
-test('a kept build that cannot start is forgotten, and the next visit plays what the server has', async () => {
+// out: the site served from a scratch folder (`serving` as serve() takes it), and a visit to it
+// on which a broken build, its own grevo.js cut in half, is kept whole by its worker, waiting to
+// open from the next visit.
+async function brokenBuildWaiting(serving = {}) {
   const scratch = await mkdtemp(path.join(tmpdir(), 'grevo-broken-'));
   await cp(site, scratch, { recursive: true });
-  const server = await serve(scratch);
+  const server = await serve(scratch, serving);
   const game = await GamePage.open(browser, server.url);
   try {
     await game.waitFor(workerActive);
-    // A broken build, kept whole by its worker: its own grevo.js is cut in half.
     await writeFile(path.join(scratch, 'grevo.js'), script.subarray(0, script.length / 2));
     await keep(scratch);
     await game.tab.goto(server.url);
     await game.waitFor(newerWaiting);
+  } catch (error) {
+    await game.close();
+    await server.close();
+    await rm(scratch, { recursive: true, force: true });
+    throw error;
+  }
+  return { scratch, server, game };
+}
+
+// out, run in the page: whether nothing of the site is kept any more, worker and builds.
+async function forgotten() {
+  return (await navigator.serviceWorker.getRegistration()) === undefined &&
+    (await caches.keys()).length === 0;
+}
+
+test('a kept build that cannot start is forgotten, and the next visit plays what the server has', async () => {
+  const { scratch, server, game } = await brokenBuildWaiting();
+  try {
     await game.tab.goto(server.url);
     await game.waitFor(signShown);
     assertSign(await game.evaluate(signShown), `${kCutShort} Reload`, 'the broken build');
-    await game.waitFor(async () =>
-      (await navigator.serviceWorker.getRegistration()) === undefined &&
-      (await caches.keys()).length === 0);
+    await game.waitFor(forgotten);
     // The server has the good build again.
     await cp(site, scratch, { recursive: true });
     await game.tab.goto(server.url);
@@ -197,6 +216,58 @@ test('a kept build that cannot start is forgotten, and the next visit plays what
     await game.waitFor(() => Number(document.getElementById('Lblscore2').textContent) >= 2);
     await game.waitFor(workerActive);
   } finally {
+    await game.close();
+    await server.close();
+    await rm(scratch, { recursive: true, force: true });
+  }
+});
+
+test('what the worker was keeping as a page that cannot start forgot the builds brings none back', async () => {
+  const kLicence = '/fonts/LICENSE-grevo-labels.txt';
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  let reached;
+  const asked = new Promise((resolve) => {
+    reached = resolve;
+  });
+  let holding = false;
+  const { scratch, server, game } = await brokenBuildWaiting({
+    headers: (name) => {
+      if (!holding || name !== kLicence) return {};
+      reached();
+      return held.then(() => ({}));
+    },
+  });
+  const broken = await browser.newTab({ width: 1000, height: 700 });
+  try {
+    // The page still open plays the build before. A file of that build, its kept copy damaged,
+    // is asked for there, and the server is slow to send it: the worker is still fetching it to
+    // keep it anew when a page of the broken build fails and forgets the builds.
+    await game.evaluate(async (build, file) => {
+      const cache = await caches.open(build);
+      await cache.put(new URL(file.slice(1), location).href, new Response('damaged'));
+    }, await buildName(site), kLicence);
+    holding = true;
+    await game.evaluate((file) => {
+      fetch(file.slice(1), { cache: 'no-store' }).then((response) => response.text())
+        .then((text) => {
+          globalThis.licenceLength = text.length;
+        });
+    }, kLicence);
+    await asked;
+    await broken.goto(server.url);
+    await broken.waitFor(signShown, { timeout: kDeadline });
+    assertSign(await broken.evaluate(signShown), `${kCutShort} Reload`, 'the broken build');
+    await broken.waitFor(forgotten, { timeout: kDeadline });
+    release();
+    // What the worker fetched has reached the page: whatever it keeps of it is kept by now.
+    await game.waitFor(() => globalThis.licenceLength > 'damaged'.length);
+    await broken.waitFor(forgotten, { timeout: kDeadline });
+  } finally {
+    release();
+    await broken.close();
     await game.close();
     await server.close();
     await rm(scratch, { recursive: true, force: true });
