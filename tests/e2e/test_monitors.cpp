@@ -3,7 +3,9 @@
 // monitor lies at the desktop's top-left, beside a 1920 × 1080 one.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "windowfacts.h"
 #include "x11_desktop.h"
@@ -38,14 +40,24 @@ TEST_P(Monitors, FrameOpensCentredOnThePrimaryOrElseThePointersMonitor) {
                   std::to_string(setting.pointerY)});
 
     X11Game game(desktop, GREVO_BINARY);
-    const Box frame = frameOf(desktop, game.window());
     const Monitor& wanted = monitors[static_cast<std::size_t>(setting.opensOn)];
-    const int left = frame.x - wanted.x;
-    const int right = wanted.x + wanted.width - (frame.x + frame.width);
-    const int above = frame.y - wanted.y;
-    const int below = wanted.y + wanted.height - (frame.y + frame.height);
-    EXPECT_LE(std::abs(right - left), 1) << left << " | " << right;
-    EXPECT_LE(std::abs(below - above), 1) << above << " | " << below;
+    // The game moves its frame once the window manager has said how wide the frame is, which a
+    // busy machine may bring after the window shows: the frame is waited for until it is centred.
+    std::string margins;
+    const auto centred = [&] {
+        const Box frame = frameOf(desktop, game.window());
+        const int left = frame.x - wanted.x;
+        const int right = wanted.x + wanted.width - (frame.x + frame.width);
+        const int above = frame.y - wanted.y;
+        const int below = wanted.y + wanted.height - (frame.y + frame.height);
+        margins = std::to_string(left) + " | " + std::to_string(right) + ", " +
+                  std::to_string(above) + " | " + std::to_string(below);
+        return std::abs(right - left) <= 1 && std::abs(below - above) <= 1;
+    };
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !centred() && std::chrono::steady_clock::now() < deadline;) {
+    }
+    EXPECT_TRUE(centred()) << "margins left | right, above | below: " << margins;
 }
 
 INSTANTIATE_TEST_SUITE_P(
