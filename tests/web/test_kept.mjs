@@ -109,6 +109,18 @@ test('each open page keeps its build, also once the worker is stopped and starte
   for (const other of others) await other.close();
 });
 
+// in: the headers the host sends. out: the visit after build 2 is put on the server, once its
+// worker waits, opens build 2 whole and plays.
+async function visitAfterRebuildGetsIt(cached) {
+  const { dir, url, game } = await keptSite(cached);
+  await rebuild(dir, 2);
+  await visit(game, url);
+  await game.waitFor(newerWaiting);
+  await visit(game, url);
+  assert.deepEqual(await game.evaluate(buildMarks), marks(2), 'the visit after');
+  await play(game);
+}
+
 test('a file the HTTP cache holds of the build before is fetched again past it', async () => {
   // The host lets the browser's HTTP cache keep what the workers fetch for an hour. The page's
   // own loads are kept by no cache, so that no cache of the engine's own hands the visit after
@@ -117,13 +129,7 @@ test('a file the HTTP cache holds of the build before is fetched again past it',
     headers: (name, request) => (request.headers['sec-fetch-dest'] === 'empty'
       ? { 'Cache-Control': 'max-age=3600' } : {}),
   };
-  const { dir, url, game } = await keptSite(cached);
-  await rebuild(dir, 2);
-  await visit(game, url);
-  await game.waitFor(newerWaiting);
-  await visit(game, url);
-  assert.deepEqual(await game.evaluate(buildMarks), marks(2), 'the visit after');
-  await play(game);
+  await visitAfterRebuildGetsIt(cached);
 });
 
 const kAsksWorker = kEngine !== 'chromium' &&
@@ -135,13 +141,7 @@ test('where the host lets the browser keep every file, the visit after still get
   const cached = {
     headers: (name) => (name.endsWith('/sw.js') ? {} : { 'Cache-Control': 'max-age=3600' }),
   };
-  const { dir, url, game } = await keptSite(cached);
-  await rebuild(dir, 2);
-  await visit(game, url);
-  await game.waitFor(newerWaiting);
-  await visit(game, url);
-  assert.deepEqual(await game.evaluate(buildMarks), marks(2), 'the visit after');
-  await play(game);
+  await visitAfterRebuildGetsIt(cached);
 });
 
 // [what of the newer build is gone, the address in the site of the entry that goes]
