@@ -99,6 +99,9 @@ TEST(Placement, MovesOnceFramedUnlessTheFrameIsKnownToLieCentred) {
     const std::vector<Moved> cases{
         {"the frame centred", QRect(237, 229, 805, 565), std::nullopt},
         {"the frame a pixel up", QRect(237, 228, 805, 565), centredClient},
+        // Centred once under a title bar 4 pixels taller, then given the final one with the
+        // client area kept: the frame sits 2 pixels low.
+        {"the frame centred under a taller title bar", QRect(237, 231, 805, 565), centredClient},
         {"the frame in a corner", QRect(0, 0, 805, 565), centredClient},
         {"the frame's place not known", std::nullopt, centredClient},
     };

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 // request and never answer it for a window that is not mapped yet (fluxbox); every start waits
 // this long there, so it is kept far below what a player could notice. Without the answer the
 // frame is still centred, by the window manager itself (centreFrameAsMapped) or by a move once it
-// has framed the window (onceFramed).
+// has framed the window (whileFraming).
 constexpr auto kAnswerDeadline = 3ms;
 
 using x11::ReplyPtr;

@@ -1,8 +1,10 @@
-// The frame an X11 window manager has put around a window, learnt as it frames it.
+// The frame an X11 window manager has put around a window, learnt as it frames it and as it
+// changes it.
 #include "framewatch.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <string_view>
 #include <utility>
@@ -46,7 +48,8 @@ std::optional<QRect> frameOnScreen(xcb_connection_t* connection, QWidget& window
 }
 
 // Hears, among the events Qt takes from the X server, the window manager frame one window: what
-// frame it put around it, and where.
+// frame it put around it, and where, and every later change of that frame's widths; and, among
+// Qt's own events, the player's first press in the window, which ends the watch.
 class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
   public:
     FrameWatch(QWidget& window, xcb_connection_t* connection, Framed framed)
@@ -59,6 +62,7 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
                                         kFrameExtents.data())),
           framed_(std::move(framed)) {
         QCoreApplication::instance()->installNativeEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
     }
     ~FrameWatch() override {
         QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -74,7 +78,9 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
         const auto& event = *static_cast<const xcb_generic_event_t*>(message);
         const xcb_atom_t name = extents();
         // The window manager maps the window once its frame is made; some set the property only
-        // later (fluxbox, KWin), and then the frame's own geometry tells its widths first.
+        // later (fluxbox, KWin), and then the frame's own geometry tells its widths first. Where
+        // the property came first, the window manager may have placed the frame since, by its
+        // gravity, over the move made then: its place is looked at once more as it maps it.
         if ((event.response_type & 0x7f) == XCB_MAP_NOTIFY &&
             reinterpret_cast<const xcb_map_notify_event_t&>(event).window == id_) {
             const auto client = clientOnScreen();
@@ -84,12 +90,27 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
                 widths = frameMinusClient(*frame, *client);
             }
             if (widths && client) {
-                tell(*widths, client->marginsAdded(*widths));
+                learn(*widths, client->marginsAdded(*widths), !std::exchange(mapped_, true));
             }
         } else if (x11::isNewValueOf(event, id_, name)) {
             if (const auto widths = x11::frameExtents(connection_, window_, name)) {
                 const auto client = clientOnScreen();
-                tell(*widths, client ? std::optional(client->marginsAdded(*widths)) : std::nullopt);
+                learn(*widths, client ? std::optional(client->marginsAdded(*widths)) : std::nullopt,
+                      false);
+            }
+        }
+        return false;
+    }
+
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        // From the player's first key or click in the window its place is the player's: a frame
+        // changed after that moves it no more.
+        if (framed_ &&
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+            if (const auto* widget = qobject_cast<QWidget*>(receiver);
+                widget != nullptr && widget->window() == &window_) {
+                framed_ = nullptr;
+                deleteLater();
             }
         }
         return false;
@@ -121,11 +142,20 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
                               window_.devicePixelRatioF());
     }
 
-    void tell(QMargins widths, std::optional<QRect> frame) {
-        // A move from here on means the window's own place, as Qt means it.
-        x11::setGravity(connection_, id_, XCB_GRAVITY_STATIC);
-        std::exchange(framed_, nullptr)(widths, frame);
-        deleteLater();
+    // Tells the frame when its widths are new, or `afresh`. Some window managers first frame a
+    // window, and say so, with a provisional title bar and settle on their own one a moment later,
+    // keeping the client area where it was (Mutter, on a busy machine): a frame centred on the
+    // first would then stay off the centre by half the difference.
+    void learn(QMargins widths, std::optional<QRect> frame, bool afresh) {
+        if (told_ == widths && !afresh) {
+            return;
+        }
+        if (!told_) {
+            // A move from here on means the window's own place, as Qt means it.
+            x11::setGravity(connection_, id_, XCB_GRAVITY_STATIC);
+        }
+        told_ = widths;
+        framed_(widths, frame);
     }
 
     QWidget& window_;
@@ -133,12 +163,14 @@ class FrameWatch final : public QObject, public QAbstractNativeEventFilter {
     xcb_window_t id_;
     xcb_intern_atom_cookie_t extentsAsked_;
     std::optional<xcb_atom_t> extents_;
+    std::optional<QMargins> told_;
+    bool mapped_ = false;
     Framed framed_;
 };
 
 }  // namespace
 
-void onceFramed(QWidget& window, Framed framed) {
+void whileFraming(QWidget& window, Framed framed) {
     if (xcb_connection_t* connection = x11::qtConnection()) {
         new FrameWatch(window, connection, std::move(framed));
     }

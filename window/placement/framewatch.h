@@ -1,4 +1,5 @@
-// The frame an X11 window manager has put around a window, learnt as it frames it.
+// The frame an X11 window manager has put around a window, learnt as it frames it and as it
+// changes it.
 #pragma once
 
 #include <QMargins>
@@ -14,11 +15,12 @@ namespace grevo {
 // screen, if that can be told.
 using Framed = std::function<void(QMargins, std::optional<QRect>)>;
 
-// Calls `framed` once, when the window manager has framed the top-level `window`: as it maps the
-// window in its frame, or where it has no frame of its own to map it in, when it says what frame
-// it put around it (_NET_FRAME_EXTENTS, or a late answer to the request).
-// From then on, a move of the window places its client area where asked. Does nothing when the
-// platform is not X11. The watch ends then, or with the window.
-void onceFramed(QWidget& window, Framed framed);
+// Calls `framed` when the window manager has framed the top-level `window`: as it maps the window
+// in its frame, or where it has no frame of its own to map it in, when it says what frame it put
+// around it (_NET_FRAME_EXTENTS, or a late answer to the request); and again whenever it says the
+// frame's widths have changed, however late. From the first call on, a move of the window places
+// its client area where asked. Does nothing when the platform is not X11. The watch ends with the
+// player's first key or mouse button pressed in the window, or with the window.
+void whileFraming(QWidget& window, Framed framed);
 
 }  // namespace grevo

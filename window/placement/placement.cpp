@@ -1,5 +1,6 @@
 // Opening the game's window in the middle of the screen: the frame asked for before the window
-// shows, the window centred as it is mapped, and mended once it is framed.
+// shows, the window centred as it is mapped, and mended once it is framed and whenever the frame
+// changes its widths after that.
 #include "placement.h"
 
 #include <QGuiApplication>
@@ -36,15 +37,15 @@ bool placeBeforeShowing(QWidget& window) {
     // has learnt the frame's size yet.
     window.setGeometry(
         centredFrame(window.size().grownBy(widths), available).marginsRemoved(widths));
-    if (!frame) {
-        // Where the window manager did not centre the frame after all, or not to the pixel, the
-        // window moves once, as soon as the frame's size is known.
-        onceFramed(window, [&window, available](QMargins framed, std::optional<QRect> framedAt) {
-            if (const auto moved = clientOnceFramed(window.size(), framed, framedAt, available)) {
-                window.setGeometry(*moved);
-            }
-        });
-    }
+    // Where the window manager did not centre the frame after all, or not to the pixel, or framed
+    // the window otherwise than it answered, the window moves as soon as the frame's size is
+    // known; and where it changes the frame's widths later, once more. On a machine at rest the
+    // frame asked for is the frame made, and nothing moves.
+    whileFraming(window, [&window, available](QMargins framed, std::optional<QRect> framedAt) {
+        if (const auto moved = clientOnceFramed(window.size(), framed, framedAt, available)) {
+            window.setGeometry(*moved);
+        }
+    });
     return !frame;
 }
 
