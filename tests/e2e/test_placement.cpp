@@ -115,6 +115,40 @@ TEST_P(Placement, FrameIsCentredOnTheFreeAreaOrKeepsItsTitleBarOnIt) {
     EXPECT_EQ(later.y, placed.y);
 }
 
+TEST(LateFrame, AFrameThatGrowsAfterThePlacementIsCentredAgain) {
+    // A window manager may frame the window provisionally and give its real frame later: the
+    // frame the game was centred by grows by four pixels at the top once the game is drawn, and
+    // the game moves its window until the frame it now has is centred again.
+    X11Desktop desktop({1280, 1024}, WindowManager::Openbox);
+    X11Game game(desktop, GREVO_BINARY);
+    const Box area = workArea(desktop);
+    waitUntil(
+        [&] {
+            return titleDrawn(parseXwd(desktop.tool({"xwd", "-silent", "-root"})),
+                              clientOf(desktop, game.window()), 1);
+        },
+        60s, "the game's title was never drawn");
+    waitUntil([&] { return !misplaced(frameOf(desktop, game.window()), area, 1); }, 60s,
+              "the frame was never centred");
+
+    const Box client = clientOf(desktop, game.window());
+    const Box frame = frameOf(desktop, game.window());
+    const int left = client.x - frame.x;
+    const int right = frame.x + frame.width - (client.x + client.width);
+    const int top = client.y - frame.y + 4;
+    const int bottom = frame.y + frame.height - (client.y + client.height);
+    desktop.tool({"xprop", "-id", game.window(), "-f", "_NET_FRAME_EXTENTS", "32c", "-set",
+                  "_NET_FRAME_EXTENTS",
+                  std::to_string(left) + "," + std::to_string(right) + "," + std::to_string(top) +
+                      "," + std::to_string(bottom)});
+    waitUntil(
+        [&] {
+            return !misplaced(frameOf(desktop, game.window()), area, 1) &&
+                   clientOf(desktop, game.window()).y != client.y;
+        },
+        60s, "the grown frame was never centred again");
+}
+
 std::string screenName(const ::testing::TestParamInfo<Screen>& info) {
     return info.param.name;
 }
