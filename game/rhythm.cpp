@@ -4,7 +4,7 @@
 namespace grevo {
 
 bool Rhythm::take(double nowMs) {
-    if (nowMs <= dueMs_ - kSlackMs) {
+    if (nowMs < dueMs_ && dueMs_ - nowMs >= slackMs_) {
         return false;
     }
     dueMs_ += intervalMs_;

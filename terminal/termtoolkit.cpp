@@ -21,6 +21,12 @@ TermToolkit::Instant instantOf(double milliseconds) {
     return TermToolkit::Instant(std::chrono::ceil<TermToolkit::Instant::duration>(nanoseconds));
 }
 
+// The terminal's clock and its wait are exact to the nanosecond: its timers need no slack, so the
+// tick and the pause never come before their time.
+Rhythm rhythmOf(Timer timer) {
+    return Rhythm(static_cast<double>(intervalOf(timer).count()), 0);
+}
+
 std::size_t indexOf(Label label) {
     return static_cast<std::size_t>(label);
 }
@@ -31,8 +37,8 @@ TermToolkit::TermToolkit(Clock clock)
     : clock_(std::move(clock)),
       scene_(loadScene()),
       front_(clock_()),
-      tmr2_{Rhythm(static_cast<double>(intervalOf(Timer::Tmr2).count()))},
-      tmr3_{Rhythm(static_cast<double>(intervalOf(Timer::Tmr3).count()))} {}
+      tmr2_{rhythmOf(Timer::Tmr2)},
+      tmr3_{rhythmOf(Timer::Tmr3)} {}
 
 void TermToolkit::drive(Game& game) {
     state_ = &game.state();
@@ -84,17 +90,11 @@ std::optional<TermToolkit::Instant> TermToolkit::nextDue() const {
     return instantOf(*due);
 }
 
-// The rhythm takes an event a little early where a coarse clock needs it to; here the clock is
-// exact, so an event of a timer that may never come early is only taken once its due time has
-// come.
 void TermToolkit::fireDue() {
     for (Timer timer : {Timer::Tmr2, Timer::Tmr3}) {
         const Instant now = clock_();
-        const double nowMs = millisecondsOf(now);
         Periodic& p = periodic(timer);
-        const bool early = nowMs < p.rhythm.dueMs();
-        if (!p.enabled || (early && precisionOf(timer) == Precision::NeverEarly) ||
-            !p.rhythm.take(nowMs)) {
+        if (!p.enabled || !p.rhythm.take(millisecondsOf(now))) {
             continue;
         }
         if (timer == Timer::Tmr2) {

@@ -36,7 +36,7 @@ TEST(Rhythm, EventsKeepToTheClockAndAStallIsNeverMadeUp) {
         {"a second stall", {50, 1000, 1049, 1050}, {true, true, false, true}, 1100},
     };
     for (const WakeUps& c : cases) {
-        Rhythm rhythm(50);
+        Rhythm rhythm(50, Rhythm::kCoarseClockSlackMs);
         rhythm.start(0);
         EXPECT_EQ(rhythm.dueMs(), 50) << c.what;
         std::vector<bool> events;
@@ -50,7 +50,7 @@ TEST(Rhythm, EventsKeepToTheClockAndAStallIsNeverMadeUp) {
 
 TEST(Rhythm, EnablingAgainStartsFromThatMoment) {
     // The invariant: a restart sets the first event one interval after it, whatever came before.
-    Rhythm rhythm(2000);
+    Rhythm rhythm(2000, Rhythm::kCoarseClockSlackMs);
     rhythm.start(10);
     EXPECT_FALSE(rhythm.take(2009));
     rhythm.start(3000);
@@ -61,7 +61,7 @@ TEST(Rhythm, EnablingAgainStartsFromThatMoment) {
 TEST(Rhythm, AThrottledTabRunsSlowInsteadOfBursting) {
     // A browser that wakes the page once a second for a minute gets one event per wake-up: 60,
     // never the 1200 a 50 ms timer would owe.
-    Rhythm rhythm(50);
+    Rhythm rhythm(50, Rhythm::kCoarseClockSlackMs);
     rhythm.start(0);
     int events = 0;
     for (int second = 1; second <= 60; ++second) {
@@ -70,6 +70,18 @@ TEST(Rhythm, AThrottledTabRunsSlowInsteadOfBursting) {
             << "a second event in the wake-up at " << second << " s";
     }
     EXPECT_EQ(events, 60);
+}
+
+TEST(Rhythm, WithNoSlackAnEventIsNeverTakenBeforeItsTime) {
+    // The invariant: on an exact clock an event comes at its due time or after it, never a
+    // nanosecond before.
+    Rhythm rhythm(50, 0);
+    rhythm.start(0);
+    EXPECT_FALSE(rhythm.take(50 - 1e-6));
+    EXPECT_TRUE(rhythm.take(50));
+    EXPECT_FALSE(rhythm.take(99.5));
+    EXPECT_TRUE(rhythm.take(100.25));
+    EXPECT_EQ(rhythm.dueMs(), 150);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 namespace grevo {
 
 WebTimer::WebTimer(std::chrono::milliseconds interval, Handler handler, void* context)
-    : rhythm_(static_cast<double>(interval.count())), handler_(handler), context_(context) {}
+    : rhythm_(static_cast<double>(interval.count()), Rhythm::kCoarseClockSlackMs),
+      handler_(handler),
+      context_(context) {}
 
 WebTimer::~WebTimer() {
     setEnabled(false);
